@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/text/UiLanguage.h"
+
+namespace tvr7::core {
+
+// Captions of the channel value lists, indexed by the stored value. The channel editors show
+// them and the field rules of SetChannelField match typed or chosen texts against them.
+std::vector<std::string> TxPowerCaptions(UiLanguage language);          // Low, High
+std::vector<std::string> ScanAddCaptions(UiLanguage language);          // Del, Add
+std::vector<std::string> OptSignalCaptions(UiLanguage language);        // None, DTMF, FleetSync
+std::vector<std::string> PttIdCaptions(UiLanguage language);            // Off, BOT, EOT, Both
+std::vector<std::string> ChannelSpacingCaptions(UiLanguage language);   // 12.5K(Narrow), 25K(Wide)
+std::vector<std::string> BusyLockoutCaptions(UiLanguage language);      // Off .. Option Signalling
+// Speaker unmute list: its wording depends on whether the channel has a decode tone.
+std::vector<std::string> UnmuteCaptions(UiLanguage language, bool decodeToneSet);
+
+// The "None" caption that opens every tone list.
+std::string NoneCaption(UiLanguage language);
+
+// The caption at a stored value, or "" when the value lies outside the list.
+std::string CaptionAt(const std::vector<std::string>& captions, int value);
+// The position of a caption in the list, or -1.
+int IndexOfCaption(const std::vector<std::string>& captions, const std::string& text);
+
+}  // namespace tvr7::core

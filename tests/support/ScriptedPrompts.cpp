@@ -1,0 +1,46 @@
+#include "ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+namespace tvr7::test {
+
+ScriptedPrompts::~ScriptedPrompts() {
+    for (const Expected& e : expected_) ADD_FAILURE() << "expected message never shown: " << e.text;
+    if (!passwords_.empty()) ADD_FAILURE() << "expected password question never asked";
+}
+
+void ScriptedPrompts::expect(std::string text, core::Answer answer) {
+    expected_.push_back({std::move(text), answer});
+}
+
+void ScriptedPrompts::expectPassword(std::optional<std::string> password) {
+    passwords_.push_back(std::move(password));
+}
+
+core::Answer ScriptedPrompts::ask(const core::Message& message) {
+    shown.push_back(message);
+    if (expected_.empty()) {
+        ADD_FAILURE() << "unexpected message: " << message.text;
+        return core::Answer::Cancel;
+    }
+    Expected next = expected_.front();
+    expected_.pop_front();
+    EXPECT_EQ(next.text, message.text);
+    return next.answer;
+}
+
+std::optional<std::string> ScriptedPrompts::askPassword() {
+    if (passwords_.empty()) {
+        ADD_FAILURE() << "unexpected password question";
+        return std::nullopt;
+    }
+    std::optional<std::string> answer = passwords_.front();
+    passwords_.pop_front();
+    return answer;
+}
+
+void ScriptedPrompts::showProgress(const std::string&) { progressOpen = true; }
+void ScriptedPrompts::updateProgress(int percent) { progress.push_back(percent); }
+void ScriptedPrompts::closeProgress() { progressOpen = false; }
+
+}  // namespace tvr7::test

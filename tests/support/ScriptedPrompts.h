@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/platform/Prompts.h"
+
+namespace tvr7::test {
+
+// Prompts that answer from a script: every message must have been expected, in order, and
+// every expectation must be met by the end of the test.
+class ScriptedPrompts : public core::Prompts {
+public:
+    ~ScriptedPrompts() override;
+
+    void expect(std::string text, core::Answer answer = core::Answer::Ok);
+    void expectPassword(std::optional<std::string> password);
+
+    core::Answer ask(const core::Message& message) override;
+    std::optional<std::string> askPassword() override;
+    void showProgress(const std::string& caption) override;
+    void updateProgress(int percent) override;
+    void closeProgress() override;
+
+    // Everything shown, in order.
+    std::vector<core::Message> shown;
+    std::vector<int> progress;
+    bool progressOpen = false;
+
+private:
+    struct Expected {
+        std::string text;
+        core::Answer answer;
+    };
+    std::deque<Expected> expected_;
+    std::deque<std::optional<std::string>> passwords_;
+};
+
+}  // namespace tvr7::test
