@@ -59,7 +59,6 @@ TEST(LinkFramesTest, ModelCodesAndVersionsAsShown) {
     EXPECT_EQ(NormalisedModelCode("MX7KA  "), "MX7KA");
     EXPECT_EQ(ModelName("MX7KA"), "TVR-7");
     EXPECT_EQ(ModelName("QX100"), "QX100");
-    EXPECT_EQ(VersionForDisplay("V300"), "V3.00");
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ TEST_F(ReadRadioTest, OtherVersionAsksToHandOver) {
     radio.settings.firmwareVersion = "V410";
     for (Answer answer : {Answer::Yes, Answer::No}) {
         prompts.expect(kReadQuestion, Answer::Ok);
-        prompts.expect("<9062>\r\n<9060> V4.10\r\n<9061> V3.00", answer);
+        prompts.expect("radio V410, program V300", answer);
         Read();
     }
     EXPECT_EQ(versions.handOvers, std::vector<std::string>{"V410"});

@@ -40,7 +40,9 @@ public:
     }
     void HandOverToProgram(const std::string& version) override { handOvers.push_back(version); }
     void ConvertV200Data(core::RadioData&) override { ++conversions; }
-    std::string LanguageText(int key) override { return "<" + std::to_string(key) + ">"; }
+    std::string VersionQuestion(const std::string& radio, const std::string& program) override {
+        return "radio " + radio + ", program " + program;
+    }
 
     std::set<std::pair<std::string, std::string>> pairs{{"V300", "V300"}};
     std::vector<std::string> handOvers;

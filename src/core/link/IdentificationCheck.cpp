@@ -20,15 +20,6 @@ std::string ModelMessage(LinkEngine& engine) {
            ModelName(engine.ident().modelCode);
 }
 
-std::string VersionQuestion(LinkEngine& engine) {
-    LinkVersions& versions = engine.context().versions;
-    return versions.LanguageText(linktext::kVersionQuestionKey) + "\r\n" +
-           versions.LanguageText(linktext::kVersionRadioKey) + " " +
-           VersionForDisplay(engine.ident().firmwareVersion) + "\r\n" +
-           versions.LanguageText(linktext::kVersionProgramKey) + " " +
-           VersionForDisplay(engine.context().document.firmwareVersion);
-}
-
 // Model and version agree, so the band differs: only a write stops.
 bool BandDiffers(LinkEngine& engine) {
     if (engine.session().operation != OperationType::WriteRadio) return true;
@@ -45,7 +36,9 @@ bool VersionsDiffer(LinkEngine& engine) {
         return true;
     }
     LinkContext& context = engine.context();
-    Message question{VersionQuestion(engine), Icon::Question, Buttons::YesNo, {}};
+    Message question{context.versions.VersionQuestion(ident.firmwareVersion,
+                                                      context.document.firmwareVersion),
+                     Icon::Question, Buttons::YesNo, {}};
     if (context.prompts.ask(question) == Answer::Yes) {
         context.versions.HandOverToProgram(ident.firmwareVersion);
     }
@@ -77,11 +70,6 @@ std::string NormalisedModelCode(std::string_view code) {
 
 std::string ModelName(const std::string& code) {
     return code == "MX7KA" || code == "MX7KB" ? std::string("TVR-7") : code;
-}
-
-std::string VersionForDisplay(const std::string& version) {
-    if (version.size() < 2) return version;
-    return version.substr(0, 2) + "." + version.substr(version.size() - 2);
 }
 
 bool CheckIdentification(LinkEngine& engine) {

@@ -11,8 +11,6 @@ class LinkEngine;
 std::string NormalisedModelCode(std::string_view code);
 // "TVR-7" for the TVR_7 model codes, the code itself otherwise.
 std::string ModelName(const std::string& code);
-// "V300" shown as "V3.00".
-std::string VersionForDisplay(const std::string& version);
 
 // Whether the radio may be read or written: model, band, version pair, and for a write the
 // killed and stunned flags. Shows the refusal itself; lowers the plan for V200 radios.

@@ -23,8 +23,7 @@ public:
     virtual void ShowLocalMessage() = 0;
 };
 
-// The version table, the hand-over to another program version and the language file, as the
-// link needs them.
+// The version table and the hand-over to another program version, as the link needs them.
 class LinkVersions {
 public:
     virtual ~LinkVersions() = default;
@@ -36,8 +35,10 @@ public:
     virtual void HandOverToProgram(const std::string& version) = 0;
     // Turns a record of the V200 generation into the current form.
     virtual void ConvertV200Data(RadioData& record) = 0;
-    // A numbered text from the current language file.
-    virtual std::string LanguageText(int key) = 0;
+    // The question whether to start the program for the radio's version, naming the radio's
+    // version and this program's.
+    virtual std::string VersionQuestion(const std::string& radioVersion,
+                                        const std::string& programVersion) = 0;
 };
 
 }  // namespace tvr7::core

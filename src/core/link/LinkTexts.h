@@ -15,9 +15,4 @@ inline constexpr Caption kWriteProgress{"Write data to radio", "向对讲机写�
 inline constexpr const char* kPcIs = "PC is ";
 inline constexpr const char* kRadioIs = "Radio is ";
 
-// Language-file keys of the version question.
-inline constexpr int kVersionRadioKey = 9060;
-inline constexpr int kVersionProgramKey = 9061;
-inline constexpr int kVersionQuestionKey = 9062;
-
 }  // namespace tvr7::core::linktext
