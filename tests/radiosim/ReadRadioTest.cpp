@@ -32,6 +32,7 @@ protected:
         EXPECT_EQ(document.WorkingRecord, document.SavedRecord);
         EXPECT_EQ(document.fileName, "new.dat");
         EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "ShowChannelGrid"), 0);
+        EXPECT_FALSE(engine.lastSucceeded());
         EXPECT_FALSE(engine.busy());
         EXPECT_FALSE(line.isOpen());
         EXPECT_FALSE(waitTimer.isEnabled());
@@ -70,6 +71,7 @@ TEST_F(ReadRadioTest, FullReadCopiesTheRadioAndCompletes) {
     EXPECT_EQ(document.fileName, "new.dat");
     EXPECT_TRUE(document.neverSaved);
     EXPECT_FALSE(document.suppressMessages);
+    EXPECT_TRUE(engine.lastSucceeded());
     EXPECT_FALSE(engine.busy());
     EXPECT_FALSE(line.isOpen());
 }

@@ -38,6 +38,7 @@ LinkEngine::~LinkEngine() {
 }
 
 void LinkEngine::BeginOperation(OperationType operation) {
+    lastSucceeded_ = false;
     session_.operation = operation;
     session_.readStep = ReadStep::Idle;
     session_.writeStep = WriteStep::Idle;
@@ -241,6 +242,7 @@ void LinkEngine::FinishSession(bool success) {
         context_.prompts.closeProgress();
         progressShown_ = false;
     }
+    lastSucceeded_ = success;
     if (success) RunCompletion();
     context_.waitTimer.setEnabled(false);
     AbandonOperation();

@@ -52,6 +52,8 @@ public:
     RadioIdent& ident() { return ident_; }
     LinkContext& context() { return context_; }
     bool busy() const { return session_.operation != OperationType::None; }
+    // Whether the last operation that ran its exchange ended with success.
+    bool lastSucceeded() const { return lastSucceeded_; }
     UiLanguage language() const { return context_.document.language(); }
 
     // Set-up and tear-down.
@@ -96,6 +98,7 @@ private:
     RadioIdent ident_;
     int configuredPort_ = 0;
     bool progressShown_ = false;
+    bool lastSucceeded_ = false;
 };
 
 // Percent of the way through the plan, rounded to the nearest integer with halves to even.
