@@ -32,6 +32,8 @@ const char* const kUsage =
     "Other:\n"
     "  --link PATH        also make PATH a symbolic link to the pseudo-terminal\n"
     "  --verbose          log every frame received on standard error\n"
+    "  --stats            after each session's end frame, print the bytes received and sent\n"
+    "                     on standard error\n"
     "  --help             this text\n";
 
 namespace {
@@ -72,6 +74,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.pace = true;
         } else if (arg == "--verbose") {
             options.verbose = true;
+        } else if (arg == "--stats") {
+            options.stats = true;
         } else if (arg == "--killed") {
             options.settings.killed = true;
         } else if (arg == "--stunned") {

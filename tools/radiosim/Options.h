@@ -18,6 +18,7 @@ struct Options {
     std::vector<Fault> faults;
     bool pace = false;
     bool verbose = false;
+    bool stats = false;  // byte counts of each session on stderr
     bool help = false;
 };
 

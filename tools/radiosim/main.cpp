@@ -116,7 +116,18 @@ private:
         } else if (!answer.empty()) {
             WriteAll(master_, answer.data(), answer.size());
         }
-        if (radio_.TakeEnded()) SaveImage(options_.imagePath, radio_.memory);
+        received_ += count;
+        sent_ += answer.size();
+        if (radio_.TakeEnded()) EndSession();
+    }
+
+    void EndSession() {
+        SaveImage(options_.imagePath, radio_.memory);
+        if (options_.stats) {
+            std::fprintf(stderr, "session: received %zu bytes, sent %zu bytes\n", received_, sent_);
+        }
+        received_ = 0;
+        sent_ = 0;
     }
 
     void SendPaced(const core::Bytes& answer) {
@@ -144,6 +155,8 @@ private:
     int master_;
     long long receiveFreeAt_ = 0;
     long long sendFreeAt_ = 0;
+    std::size_t received_ = 0;
+    std::size_t sent_ = 0;
 };
 
 int Serve(const Options& options) {
