@@ -94,6 +94,12 @@ TEST_F(ReadRadioTest, CancellingTheQuestionSendsNothing) {
     ExpectDocumentUntouched();
 }
 
+TEST_F(ReadRadioTest, QuestionsFollowTheInterfaceLanguage) {
+    language.current = core::UiLanguage::Chinese;
+    prompts.expect("从对讲机读取数据。\r\n是否继续？", Answer::Cancel);
+    Read();
+}
+
 TEST_F(ReadRadioTest, PortThatCannotOpenIsReported) {
     line.refuseOpen = true;
     prompts.expect("Cannot Open Communication Port.");
