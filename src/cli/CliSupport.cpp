@@ -22,9 +22,12 @@ std::string LocaleName() {
 // The answer that changes nothing, for a question no option answered.
 core::Answer CautiousAnswer(core::Buttons buttons) {
     switch (buttons) {
-        case core::Buttons::Ok: return core::Answer::Ok;
-        case core::Buttons::YesNo: return core::Answer::No;
-        default: return core::Answer::Cancel;
+        case core::Buttons::Ok:
+            return core::Answer::Ok;
+        case core::Buttons::YesNo:
+            return core::Answer::No;
+        default:
+            return core::Answer::Cancel;
     }
 }
 
@@ -57,11 +60,12 @@ core::Answer CliPrompts::ask(const core::Message& message) {
     out_ << TerminalText(message.text) << "\n";
     if (message.buttons == core::Buttons::Ok) return core::Answer::Ok;
     core::Answer answer = questionAnswer_.value_or(CautiousAnswer(message.buttons));
-    out_ << "  -> " << (answer == core::Answer::Yes ? "Yes"
-                        : answer == core::Answer::No ? "No"
-                        : answer == core::Answer::Ok ? "OK"
-                        : answer == core::Answer::Retry ? "Retry"
-                                                        : "Cancel")
+    out_ << "  -> "
+         << (answer == core::Answer::Yes     ? "Yes"
+             : answer == core::Answer::No    ? "No"
+             : answer == core::Answer::Ok    ? "OK"
+             : answer == core::Answer::Retry ? "Retry"
+                                             : "Cancel")
          << "\n";
     return answer;
 }

@@ -35,7 +35,9 @@ public:
     explicit CliPrompts(std::ostream& out);
 
     void answerQuestionsWith(core::Answer answer) { questionAnswer_ = answer; }
-    void answerPasswordWith(std::optional<std::string> password) { password_ = std::move(password); }
+    void answerPasswordWith(std::optional<std::string> password) {
+        password_ = std::move(password);
+    }
 
     core::Answer ask(const core::Message& message) override;
     std::optional<std::string> askPassword() override;

@@ -28,15 +28,25 @@ class JsonWriter {
 public:
     explicit JsonWriter(std::ostream& out) : out_(out) {}
 
-    void begin() { out_ << "{"; ++depth_; first_ = true; }
+    void begin() {
+        out_ << "{";
+        ++depth_;
+        first_ = true;
+    }
     void end() {
         --depth_;
         out_ << "\n" << Indent() << "}";
         first_ = false;
     }
 
-    void operator()(const char* name, const std::int16_t& value) { Key(name); out_ << value; }
-    void operator()(const char* name, const std::int32_t& value) { Key(name); out_ << value; }
+    void operator()(const char* name, const std::int16_t& value) {
+        Key(name);
+        out_ << value;
+    }
+    void operator()(const char* name, const std::int32_t& value) {
+        Key(name);
+        out_ << value;
+    }
 
     template <std::size_t N>
     void operator()(const char* name, const core::FixedText<N>& text) {
@@ -60,7 +70,7 @@ public:
     }
 
     template <class T>
-        requires std::is_class_v<T>
+    requires std::is_class_v<T>
     void operator()(const char* name, const T& record) {
         Key(name);
         Value(record);
@@ -70,7 +80,7 @@ private:
     void Value(const std::int16_t& value) { out_ << value; }
 
     template <class T>
-        requires std::is_class_v<T>
+    requires std::is_class_v<T>
     void Value(const T& record) {
         begin();
         core::VisitFields(record, *this);

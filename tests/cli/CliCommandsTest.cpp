@@ -103,9 +103,9 @@ TEST_F(CliTest, RefusalsPrintTheProgramsMessageAndFail) {
 TEST_F(CliTest, ConvertTurnsAnOlderFileIntoTheCurrentModel) {
     ASSERT_EQ(Cli("new -o " + File("new.dat")).status, 0);
     std::vector<std::uint8_t> bytes = ReadBytes(dir.file("new.dat"));
-    bytes[994 + 4] = 'B';                 // MX7KB
-    bytes[2 + 40] = 3;                    // channel 1 PTT ID
-    bytes[1089] = 2;                      // scan priority mode
+    bytes[994 + 4] = 'B';  // MX7KB
+    bytes[2 + 40] = 3;     // channel 1 PTT ID
+    bytes[1089] = 2;       // scan priority mode
     WriteBytes(dir.file("old.dat"), bytes);
 
     CliRun run = Cli("convert " + File("old.dat") + " -o " + File("converted.dat"));

@@ -33,10 +33,8 @@ public:
         for (T& item : items) (*this)(name, item);
     }
     template <class T>
-        requires std::is_class_v<T>
-    void operator()(const char*, T& record) {
-        VisitFields(record, *this);
-    }
+    requires std::is_class_v<T>
+    void operator()(const char*, T& record) { VisitFields(record, *this); }
 
 private:
     int next() { return counter_ = (counter_ * 7 + 13) % 30011; }
@@ -156,8 +154,9 @@ TEST_F(DataFileTest, FieldsLieAtTheirFileOffsets) {
              {1953, {0x1E, 0x1D}},
              {1955 + 7 * 8 + 4, {0xFE, 0xFF, 0xFF, 0xFF}},
          }) {
-        std::vector<std::uint8_t> actual(bytes.begin() + static_cast<long>(e.offset),
-                                         bytes.begin() + static_cast<long>(e.offset + e.bytes.size()));
+        std::vector<std::uint8_t> actual(
+            bytes.begin() + static_cast<long>(e.offset),
+            bytes.begin() + static_cast<long>(e.offset + e.bytes.size()));
         EXPECT_EQ(actual, e.bytes) << "at offset " << e.offset;
     }
     EXPECT_EQ(DecodeRadioData(bytes), record);
@@ -422,8 +421,8 @@ TEST_F(FailedSaveTest, IntoAReadOnlyFolderKeepsThePreviousFile) {
     std::string name = dir.file("ro/radio.dat");
     std::filesystem::create_directories(dir.file("ro"));
     ModifySavedDocument(name);
-    std::filesystem::permissions(dir.file("ro"), std::filesystem::perms::owner_read |
-                                                     std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        dir.file("ro"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     prompts.expect("file error.");
 
     EXPECT_FALSE(SaveDataFile(document));

@@ -10,8 +10,8 @@
 #include "core/platform/StagedWrites.h"
 #include "core/platform/TextEncoding.h"
 #include "core/storage/BatchFunctionSet.h"
-#include "core/storage/IniFile.h"
 #include "core/storage/InfoFlagsFile.h"
+#include "core/storage/IniFile.h"
 #include "core/storage/LanguageText.h"
 #include "core/storage/StartupSettings.h"
 #include "core/storage/TestDataFiles.h"
@@ -28,7 +28,9 @@ using test::WriteText;
 
 class SettingsFilesTest : public ::testing::Test {
 protected:
-    SettingsFilesTest() : program(dir.file("V300")) { std::filesystem::create_directories(program); }
+    SettingsFilesTest() : program(dir.file("V300")) {
+        std::filesystem::create_directories(program);
+    }
 
     test::TempDir dir;
     std::string program;
@@ -69,8 +71,9 @@ TEST_F(SettingsFilesTest, ProfileWriteChangesOnlyItsLine) {
               "; keep me\r\n[language]\r\nisfirstrun=0\r\ncomPort=1\r\n\r\n[x]\r\ny=2");
 
     ASSERT_TRUE(WriteProfileString(ini, "language", "StopBit", "1"));
-    EXPECT_EQ(ReadText(ini),
-              "; keep me\r\n[language]\r\nisfirstrun=0\r\ncomPort=1\r\nStopBit=1\r\n\r\n[x]\r\ny=2");
+    EXPECT_EQ(
+        ReadText(ini),
+        "; keep me\r\n[language]\r\nisfirstrun=0\r\ncomPort=1\r\nStopBit=1\r\n\r\n[x]\r\ny=2");
 
     ASSERT_TRUE(WriteProfileString(ini, "x", "z", "3"));
     EXPECT_EQ(ReadText(ini),
@@ -103,9 +106,14 @@ TEST_F(SettingsFilesTest, FirstRunIsClearedAndPortWritten) {
 }
 
 TEST_F(SettingsFilesTest, SettingValuesConvertAsTheProgramReadsThem) {
-    for (auto [text, value] : std::vector<std::pair<std::string, bool>>{
-             {"True", true}, {"true", true}, {"False", false}, {"-1", true}, {"0", false},
-             {"", false}, {"yes", false}, {"2", true}}) {
+    for (auto [text, value] : std::vector<std::pair<std::string, bool>>{{"True", true},
+                                                                        {"true", true},
+                                                                        {"False", false},
+                                                                        {"-1", true},
+                                                                        {"0", false},
+                                                                        {"", false},
+                                                                        {"yes", false},
+                                                                        {"2", true}}) {
         EXPECT_EQ(SettingBoolean(text), value) << text;
     }
     EXPECT_EQ(SettingInteger(""), 0);
@@ -158,8 +166,8 @@ TEST_F(SettingsFilesTest, VersionTableComesFromTheParentFolder) {
 
     VersionTable table = LoadVersionTable(program);
 
-    EXPECT_EQ(table.pairs, (std::vector<VersionPair>{
-                               {"V300", "V300"}, {"V300", "V200"}, {"V250", "V200"}}));
+    EXPECT_EQ(table.pairs,
+              (std::vector<VersionPair>{{"V300", "V300"}, {"V300", "V200"}, {"V250", "V200"}}));
     EXPECT_TRUE(IsCompatible(table, "V300", "V200"));
     EXPECT_FALSE(IsCompatible(table, "V250", "V300"));
     EXPECT_EQ(ProgramForData(table, "V200"), "V300");
@@ -173,9 +181,11 @@ TEST_F(SettingsFilesTest, LanguageTextReadsTheSectionOfItsKey) {
               "[OTHER]\r\n8999=other\r\n[Msg]\r\n9062=  question  \r\n[CHBatch]\r\n15050=batch\r\n"
               "[Others]\r\n30000=others\r\n8999=wrong\r\n");
     LanguageState english;
-    for (auto [key, text] : std::vector<std::pair<int, std::string>>{
-             {8999, "other"}, {9062, "question"}, {15050, "batch"}, {30000, "others"},
-             {9063, ""}}) {
+    for (auto [key, text] : std::vector<std::pair<int, std::string>>{{8999, "other"},
+                                                                     {9062, "question"},
+                                                                     {15050, "batch"},
+                                                                     {30000, "others"},
+                                                                     {9063, ""}}) {
         EXPECT_EQ(LanguageText(program, english, key), text) << key;
     }
     EXPECT_EQ(LanguageText(dir.path(), english, 9062), "");
@@ -192,7 +202,9 @@ TEST_F(SettingsFilesTest, ChineseLanguageFileIsReadFromGbk) {
 
 TEST_F(SettingsFilesTest, CodePageConversionSurvivesBadInput) {
     EXPECT_EQ(ToUtf8("ab\xC4", CodePage::Gbk936), "ab");  // a cut double-byte character
-    EXPECT_EQ(FromUtf8("a€b", CodePage::Gbk936), "a\x80" "b");
+    EXPECT_EQ(FromUtf8("a€b", CodePage::Gbk936),
+              "a\x80"
+              "b");
     EXPECT_EQ(FromUtf8("a\xF0\x9F\x98\x80z", CodePage::Gbk936), "a?z");
     EXPECT_EQ(ToUtf8("caf\xE9", CodePage::Western1252), "café");
 }

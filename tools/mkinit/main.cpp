@@ -84,10 +84,12 @@ int Build(const std::string& source, const std::string& output) {
     Document document(prompts, language, clock);
     ResetToDefaults(document);
     document.modelCode = ReadProfileString(source, "Radio", "model", "MX7KA", kBuffer);
-    document.SetBand(BandLabel(SettingInteger(ReadProfileString(source, "Radio", "band", "2", kBuffer))));
+    document.SetBand(
+        BandLabel(SettingInteger(ReadProfileString(source, "Radio", "band", "2", kBuffer))));
     RadioData& record = document.WorkingRecord;
     for (int position = 1; position <= kMaxChannels; ++position) {
-        std::string line = ReadProfileString(source, "Channels", std::to_string(position), "", kBuffer);
+        std::string line =
+            ReadProfileString(source, "Channels", std::to_string(position), "", kBuffer);
         if (line.empty()) continue;
         std::optional<ChannelRecord> channel = ParseChannel(position, line);
         if (!channel) {

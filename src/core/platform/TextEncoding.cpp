@@ -9,9 +9,7 @@ namespace tvr7::core {
 
 namespace {
 
-const char* IconvName(CodePage codePage) {
-    return codePage == CodePage::Gbk936 ? "GBK" : "CP1252";
-}
+const char* IconvName(CodePage codePage) { return codePage == CodePage::Gbk936 ? "GBK" : "CP1252"; }
 
 // Converts what it can; `replacement` stands for an input sequence that cannot be converted
 // (empty: drop it). The input is never trusted to be well formed.

@@ -47,9 +47,8 @@ bool WantsOtherProgram(const Document& document, const ProgramSite& site,
         return LanguageText(site.programFolder, document.languageState(), key);
     };
     std::string question = text(kTextVersionQuestion) + "\r\n" + text(kTextVersionLabelOther) +
-                           " " + VersionDisplay(dataVersion) + "\r\n" +
-                           text(kTextVersionLabelOwn) + " " +
-                           VersionDisplay(document.firmwareVersion);
+                           " " + VersionDisplay(dataVersion) + "\r\n" + text(kTextVersionLabelOwn) +
+                           " " + VersionDisplay(document.firmwareVersion);
     return document.prompts().ask({question, Icon::Question, Buttons::YesNo, {}}) == Answer::Yes;
 }
 

@@ -34,10 +34,8 @@ public:
     }
 
     template <class T>
-        requires std::is_class_v<T>
-    void operator()(const char*, const T& record) {
-        VisitFields(record, *this);
-    }
+    requires std::is_class_v<T>
+    void operator()(const char*, const T& record) { VisitFields(record, *this); }
 
 private:
     Bytes& out_;
@@ -68,10 +66,8 @@ public:
     }
 
     template <class T>
-        requires std::is_class_v<T>
-    void operator()(const char*, T& record) {
-        VisitFields(record, *this);
-    }
+    requires std::is_class_v<T>
+    void operator()(const char*, T& record) { VisitFields(record, *this); }
 
 private:
     std::uint8_t next() { return position_ < in_.size() ? in_[position_++] : 0; }

@@ -23,10 +23,8 @@ std::vector<Line> SplitLines(std::string_view content) {
     while (start < content.size()) {
         std::size_t newline = content.find('\n', start);
         std::size_t end = newline == std::string_view::npos ? content.size() : newline + 1;
-        std::string_view text = content.substr(start, (newline == std::string_view::npos
-                                                           ? content.size()
-                                                           : newline) -
-                                                          start);
+        std::string_view text = content.substr(
+            start, (newline == std::string_view::npos ? content.size() : newline) - start);
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         lines.push_back({text, start, end});
         start = end;
@@ -133,14 +131,15 @@ std::string ReadProfileString(const std::string& path, const std::string& sectio
     std::vector<Line> lines = SplitLines(content);
     KeyPlace place = FindKey(lines, section, key);
     std::string value = fallback;
-    if (place.keyLine) value = std::string(StripQuotes(ParseKeyLine(lines[*place.keyLine].text)->value));
+    if (place.keyLine)
+        value = std::string(StripQuotes(ParseKeyLine(lines[*place.keyLine].text)->value));
     if (bufferSize == 0) return {};
     if (value.size() > bufferSize - 1) value.resize(bufferSize - 1);
     return value;
 }
 
-bool WriteProfileString(const std::string& path, const std::string& section,
-                        const std::string& key, const std::string& value) {
+bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& value) {
     std::string content = ReadText(path);
     std::vector<Line> lines = SplitLines(content);
     KeyPlace place = FindKey(lines, section, key);

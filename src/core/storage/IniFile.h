@@ -17,7 +17,7 @@ std::string ReadProfileString(const std::string& path, const std::string& sectio
 // Sets the key to the value: the key's line is rewritten in place, or a line is added at the
 // end of its section, or the section is added at the end of the file; every other byte of the
 // file stays as it was. Creates the file when missing; false when it cannot be written.
-bool WriteProfileString(const std::string& path, const std::string& section,
-                        const std::string& key, const std::string& value);
+bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& value);
 
 }  // namespace tvr7::core

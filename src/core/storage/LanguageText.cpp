@@ -26,11 +26,10 @@ std::string LanguageSection(int key) {
     return "Others";
 }
 
-std::string LanguageText(const std::string& programFolder, const LanguageState& language,
-                         int key) {
+std::string LanguageText(const std::string& programFolder, const LanguageState& language, int key) {
     std::string path = InProgramFolder(programFolder, "language/" + language.fileName());
-    std::string bytes = ReadProfileString(path, LanguageSection(key), std::to_string(key), "",
-                                          kLanguageTextBuffer);
+    std::string bytes =
+        ReadProfileString(path, LanguageSection(key), std::to_string(key), "", kLanguageTextBuffer);
     return TrimBlanks(ToUtf8(bytes, CodePageOf(language.current)));
 }
 

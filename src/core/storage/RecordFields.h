@@ -12,7 +12,7 @@ namespace tvr7::core {
 // std::array of those or of records, or a record (which it visits with VisitFields again).
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, ChannelRecord>
+requires std::is_same_v<std::remove_const_t<R>, ChannelRecord>
 void VisitFields(R& r, V&& v) {
     v("channelNumber", r.channelNumber);
     v("FreDataOK", r.FreDataOK);
@@ -40,7 +40,7 @@ void VisitFields(R& r, V&& v) {
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, OptionFeatures>
+requires std::is_same_v<std::remove_const_t<R>, OptionFeatures>
 void VisitFields(R& r, V&& v) {
     v("timeOutTimer", r.timeOutTimer);
     v("totWarningTime", r.totWarningTime);
@@ -71,7 +71,7 @@ void VisitFields(R& r, V&& v) {
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, KeySettings>
+requires std::is_same_v<std::remove_const_t<R>, KeySettings>
 void VisitFields(R& r, V&& v) {
     v("pf1", r.pf1);
     v("pf2", r.pf2);
@@ -80,7 +80,7 @@ void VisitFields(R& r, V&& v) {
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, ScanSettings>
+requires std::is_same_v<std::remove_const_t<R>, ScanSettings>
 void VisitFields(R& r, V&& v) {
     v("priorityMode", r.priorityMode);
     v("priorityChannel", r.priorityChannel);
@@ -92,7 +92,7 @@ void VisitFields(R& r, V&& v) {
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, DtmfSettings>
+requires std::is_same_v<std::remove_const_t<R>, DtmfSettings>
 void VisitFields(R& r, V&& v) {
     v("dtmfSpeed", r.dtmfSpeed);
     v("firstDigitTime", r.firstDigitTime);
@@ -116,7 +116,7 @@ void VisitFields(R& r, V&& v) {
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, FleetSyncSettings>
+requires std::is_same_v<std::remove_const_t<R>, FleetSyncSettings>
 void VisitFields(R& r, V&& v) {
     v("ownFleet", r.ownFleet);
     v("ownId", r.ownId);
@@ -127,14 +127,14 @@ void VisitFields(R& r, V&& v) {
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, DtmfMemoryEntry>
+requires std::is_same_v<std::remove_const_t<R>, DtmfMemoryEntry>
 void VisitFields(R& r, V&& v) {
     v("number", r.number);
     v("digits", r.digits);
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, TestFrequencyRecord>
+requires std::is_same_v<std::remove_const_t<R>, TestFrequencyRecord>
 void VisitFields(R& r, V&& v) {
     v("number", r.number);
     v("rxFrequency", r.rxFrequency);
@@ -144,14 +144,14 @@ void VisitFields(R& r, V&& v) {
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, EmbeddedMessage>
+requires std::is_same_v<std::remove_const_t<R>, EmbeddedMessage>
 void VisitFields(R& r, V&& v) {
     v("line1", r.line1);
     v("line2", r.line2);
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, FleetListEntry>
+requires std::is_same_v<std::remove_const_t<R>, FleetListEntry>
 void VisitFields(R& r, V&& v) {
     v("number", r.number);
     v("fleet", r.fleet);
@@ -159,7 +159,7 @@ void VisitFields(R& r, V&& v) {
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, RadioData>
+requires std::is_same_v<std::remove_const_t<R>, RadioData>
 void VisitFields(R& r, V&& v) {
     v("channelCount", r.channelCount);
     v("channels", r.channels);
@@ -180,7 +180,7 @@ void VisitFields(R& r, V&& v) {
 }
 
 template <class R, class V>
-    requires std::is_same_v<std::remove_const_t<R>, RadioFlags>
+requires std::is_same_v<std::remove_const_t<R>, RadioFlags>
 void VisitFields(R& r, V&& v) {
     v("alertEnabled", r.alertEnabled);
     v("functionEnabled", r.functionEnabled);

@@ -18,8 +18,8 @@ std::string SetupPath(const std::string& programFolder) {
 }
 
 std::string ReadSetting(const std::string& programFolder, const char* key) {
-    std::string value = ReadProfileString(SetupPath(programFolder), kSection, key, "",
-                                          kSettingBuffer);
+    std::string value =
+        ReadProfileString(SetupPath(programFolder), kSection, key, "", kSettingBuffer);
     while (!value.empty() && value.back() == ' ') value.pop_back();
     return value;
 }

@@ -23,8 +23,8 @@ std::string VersionIniPath(const std::string& programFolder) {
 
 VersionTable LoadVersionTable(const std::string& programFolder) {
     std::string path = VersionIniPath(programFolder);
-    int count = SettingInteger(
-        ReadProfileString(path, "Version", "FirmVersionCount", "", kVersionBuffer));
+    int count =
+        SettingInteger(ReadProfileString(path, "Version", "FirmVersionCount", "", kVersionBuffer));
     VersionTable table;
     for (int j = 0; j < count && j < kMaxVersionPairs; ++j) {
         std::string value =
