@@ -6,7 +6,6 @@
 #include "core/model/Defaults.h"
 #include "core/platform/StagedWrites.h"
 #include "core/storage/DataFileLayout.h"
-#include "core/storage/LanguageText.h"
 #include "core/storage/ProgramFolder.h"
 #include "core/storage/TestDataFiles.h"
 
@@ -43,12 +42,8 @@ std::optional<RadioData> ReadRecordFile(const Document& document, const std::str
 // The question whether the program of the file's version should take over.
 bool WantsOtherProgram(const Document& document, const ProgramSite& site,
                        const std::string& dataVersion) {
-    auto text = [&](int key) {
-        return LanguageText(site.programFolder, document.languageState(), key);
-    };
-    std::string question = text(kTextVersionQuestion) + "\r\n" + text(kTextVersionLabelOther) +
-                           " " + VersionDisplay(dataVersion) + "\r\n" + text(kTextVersionLabelOwn) +
-                           " " + VersionDisplay(document.firmwareVersion);
+    std::string question = VersionQuestionText(site.programFolder, document.languageState(),
+                                               dataVersion, document.firmwareVersion);
     return document.prompts().ask({question, Icon::Question, Buttons::YesNo, {}}) == Answer::Yes;
 }
 

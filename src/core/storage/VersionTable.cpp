@@ -56,6 +56,14 @@ std::string VersionDisplay(const std::string& version) {
     return version.substr(0, 2) + "." + version.substr(version.size() - 2);
 }
 
+std::string VersionQuestionText(const std::string& programFolder, const LanguageState& language,
+                                const std::string& otherVersion, const std::string& ownVersion) {
+    auto text = [&](int key) { return LanguageText(programFolder, language, key); };
+    return text(kTextVersionQuestion) + "\r\n" + text(kTextVersionLabelOther) + " " +
+           VersionDisplay(otherVersion) + "\r\n" + text(kTextVersionLabelOwn) + " " +
+           VersionDisplay(ownVersion);
+}
+
 void HandOverToProgram(const ProgramSite& site, const LanguageState& language, Prompts& prompts,
                        ProcessLauncher& launcher, const std::string& version) {
     std::string program = ProgramForData(site.versions, version);

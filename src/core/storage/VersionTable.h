@@ -43,6 +43,11 @@ std::string ProgramForData(const VersionTable& table, const std::string& dataVer
 // "V3.00" for "V300": a version as the program shows it.
 std::string VersionDisplay(const std::string& version);
 
+// The question whether the program for another version (of a file or a radio) should be
+// started: texts 9062, 9060 with the other version, 9061 with this program's version.
+std::string VersionQuestionText(const std::string& programFolder, const LanguageState& language,
+                                const std::string& otherVersion, const std::string& ownVersion);
+
 // Starts the program version that handles the version and ends this program. When no program
 // is listed, or it cannot be started, it says so (text 9063) and returns: the caller goes on.
 void HandOverToProgram(const ProgramSite& site, const LanguageState& language, Prompts& prompts,
