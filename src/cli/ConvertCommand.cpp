@@ -27,8 +27,10 @@ int Convert(const std::vector<std::string>& args) {
     CliSession session;
     session.StartWithNewDocument();
     session.prompts.answerQuestionsWith(core::Answer::No);
-    session.document.fileName = parsed.positional[0];
-    if (!core::OpenDataFile(session.document, session.site, session.launcher)) return 1;
+    if (!core::OpenDataFile(session.document, parsed.positional[0], session.site,
+                            session.launcher)) {
+        return 1;
+    }
     session.document.fileName = *output;
     return core::SaveDataFile(session.document) ? 0 : 1;
 }

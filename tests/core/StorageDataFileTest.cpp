@@ -90,10 +90,7 @@ protected:
         WriteBytes(name, EncodeRadioData(record));
     }
 
-    bool Open(const std::string& name) {
-        document.fileName = name;
-        return OpenDataFile(document, site, launcher);
-    }
+    bool Open(const std::string& name) { return OpenDataFile(document, name, site, launcher); }
 
     test::TempDir dir;
     ProgramSite site;
@@ -187,13 +184,16 @@ TEST_F(DataFileTest, SaveThenOpenReproducesEveryByte) {
 TEST_F(DataFileTest, OpenRunsTheCallerUnderSuppressionAndClearsNeverSaved) {
     std::string name = dir.file("radio.dat");
     WriteRecord(name, DistinctRecord());
-    document.fileName = name;
     bool suppressedWhileShown = false;
+    std::string nameWhileShown;
 
-    ASSERT_TRUE(OpenDataFile(document, site, launcher,
-                             [&] { suppressedWhileShown = document.suppressMessages; }));
+    ASSERT_TRUE(OpenDataFile(document, name, site, launcher, [&] {
+        suppressedWhileShown = document.suppressMessages;
+        nameWhileShown = document.fileName;
+    }));
 
     EXPECT_TRUE(suppressedWhileShown);
+    EXPECT_EQ(nameWhileShown, name);
     EXPECT_FALSE(document.neverSaved);
 }
 
@@ -245,12 +245,20 @@ TEST_P(RefusedFileTest, LeavesTheDocumentAsItWas) {
     EXPECT_EQ(document.SavedRecord, saved);
     EXPECT_FALSE(RecordsEqual(document));
     EXPECT_TRUE(document.neverSaved);
+    EXPECT_EQ(document.fileName, "new.dat");  // a later Save must not go to the refused file
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusedFileTest,
     ::testing::Values(
         RefusedFile{"short", [] { return Bytes(2018, 0); }, "file version error."},
+        RefusedFile{"model",
+                    [] {
+                        RadioData record = DistinctRecord();
+                        record.modelCode.assign("MX8ZZ");
+                        return EncodeRadioData(record);
+                    },
+                    "Model Error!"},
         RefusedFile{"long", [] { return Bytes(2020, 0); }, "file version error."},
         RefusedFile{"channels", [] { return WithCount(&RadioData::channelCount, 17); },
                     "file error."},
@@ -267,20 +275,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DataFileTest, MissingFileIsAFileError) {
     prompts.expect("file error.");
     EXPECT_FALSE(Open(dir.file("nothing.dat")));
-}
-
-TEST_F(DataFileTest, UnknownModelLeavesTheDocumentUnchangedAndUnmodified) {
-    RadioData record = DistinctRecord();
-    record.modelCode.assign("MX8ZZ");
-    WriteRecord(dir.file("other.dat"), record);
-    AddChannel(document, 1, 3, "435.12500");
-    RadioData working = document.WorkingRecord;
-    prompts.expect("Model Error!");
-
-    EXPECT_FALSE(Open(dir.file("other.dat")));
-
-    EXPECT_EQ(document.WorkingRecord, working);
-    EXPECT_TRUE(RecordsEqual(document));
 }
 
 TEST_F(DataFileTest, VersionErrorIsShownInChinese) {

@@ -101,14 +101,12 @@ void ConvertV200Data(RadioData& record) {
     }
 }
 
-bool OpenDataFile(Document& document, const ProgramSite& site, ProcessLauncher& launcher,
-                  const std::function<void()>& showLoaded) {
-    const std::string name = document.fileName;
+bool OpenDataFile(Document& document, const std::string& name, const ProgramSite& site,
+                  ProcessLauncher& launcher, const std::function<void()>& showLoaded) {
     std::optional<RadioData> record = ReadRecordFile(document, name);
     if (!record) return false;
     std::string dataVersion = DataVersionOfModel(record->modelCode.fieldText());
     if (dataVersion.empty()) {
-        document.SavedRecord = document.WorkingRecord;
         document.prompts().tell(kModelError);
         return false;
     }
@@ -127,6 +125,7 @@ bool OpenDataFile(Document& document, const ProgramSite& site, ProcessLauncher& 
         }
     }
     TakeIntoDocument(document, *record, name);
+    document.fileName = name;
     MessageSuppression suppression(document);
     CopySavedToWorking(document);
     if (showLoaded) showLoaded();

@@ -29,13 +29,14 @@ bool WriteFlagsFile(const std::string& dataFileName, const RadioFlags& flags);
 // new-document values, no DTMF memory, and no signalling on any used channel.
 void ConvertV200Data(RadioData& record);
 
-// Reads the file named by document.fileName into the document, with every check and message.
-// On success the saved and working copies hold the file, the never-saved flag is clear, and
-// `showLoaded` (the main window opening its grid and rebuilding its title) has run while
-// frequency messages were suppressed. False when the file was refused; the open document then
-// stays as it was (after "Model Error!" it also counts as unchanged).
-bool OpenDataFile(Document& document, const ProgramSite& site, ProcessLauncher& launcher,
-                  const std::function<void()>& showLoaded = {});
+// Reads the file into the document, with every check and message. On success the document is
+// named after the file, the saved and working copies hold it, the never-saved flag is clear,
+// and `showLoaded` (the main window opening its grid and rebuilding its title) has run while
+// frequency messages were suppressed. False when the file was refused: the open document then
+// stays as it was, under its old name and with its unsaved changes still counted, so that a
+// later Save can never write it over the refused file.
+bool OpenDataFile(Document& document, const std::string& fileName, const ProgramSite& site,
+                  ProcessLauncher& launcher, const std::function<void()>& showLoaded = {});
 
 // Writes the document to document.fileName with its flags file (and the test-data companion
 // when enabled). The previous files survive any failure; the document then keeps its saved
