@@ -104,19 +104,29 @@ TEST_F(ImageCodecTest, PackedChannelBytesWriteAndReadBack) {
              EXPECT_EQ(c.txPower, 1);
              EXPECT_EQ(c.busyLockout, 0);
          }},
-        {"every flag of byte 12",
+        {"talk around, low power, repeater",
          [](ChannelRecord& c) {
              c.talkAround = 1;
-             c.reverse = 1;
              c.txPower = 0;
              c.busyLockout = 2;
          },
-         {0x72, 0x00, 0x00},
+         {0x62, 0x00, 0x00},
          [](const ChannelRecord& c) {
              EXPECT_EQ(c.talkAround, 1);
-             EXPECT_EQ(c.reverse, 1);
+             EXPECT_EQ(c.reverse, 0);
              EXPECT_EQ(c.txPower, 0);
              EXPECT_EQ(c.busyLockout, 2);
+         }},
+        {"reverse, narrow",
+         [](ChannelRecord& c) {
+             c.reverse = 1;
+             c.channelSpacing = 0;
+         },
+         {0x14, 0x00, 0x00},
+         [](const ChannelRecord& c) {
+             EXPECT_EQ(c.reverse, 1);
+             EXPECT_EQ(c.talkAround, 0);
+             EXPECT_EQ(c.channelSpacing, 0);
          }},
         {"busy lockout 3 reads back as 2",
          [](ChannelRecord& c) { c.busyLockout = 3; },
