@@ -172,15 +172,9 @@ void EncodeEmbeddedMessage(const EmbeddedMessage& message, RadioImage& image) {
     WriteLine(message.line2.fieldText(), Area(image, kEmbeddedLine2, kEmbeddedLineSize));
 }
 
-template <class Record, std::size_t N>
-void EncodeBytes(const std::array<PlainByte<Record>, N>& bytes, const Record& record,
-                 RadioImage& image) {
-    for (const auto& byte : bytes) image[byte.address] = ToByte(record.*byte.field);
-}
-
-template <class Record, std::size_t N>
-void EncodeBytes(const std::array<CheckedByte<Record>, N>& bytes, const Record& record,
-                 RadioImage& image) {
+// Each field of the table as one byte at its address.
+template <class Table, class Record>
+void EncodeBytes(const Table& bytes, const Record& record, RadioImage& image) {
     for (const auto& byte : bytes) image[byte.address] = ToByte(record.*byte.field);
 }
 
