@@ -41,7 +41,7 @@ constexpr std::array<CheckedByte<OptionFeatures>, 19> kOptionBytes{{
     {316, &OptionFeatures::voxProceedTone, 1, 0},
     {317, &OptionFeatures::compander, 1, 0},
     {318, &OptionFeatures::cloneMode, 1, 0},
-    {319, &OptionFeatures::noSignallingTailElimination, 0xFF, 0},
+    {319, &OptionFeatures::noSignallingTailElimination, 0xFF, 0},  // no check
     {327, &OptionFeatures::micNoiseReduction, 2, 1},
     {330, &OptionFeatures::tailEliminationType, 3, 0},
     {331, &OptionFeatures::resetAllowed, 1, 1},
@@ -401,8 +401,8 @@ void DecodeRecord(const RadioImage& image, LocalMessageRecord& record) {
 
 void TakeInfoFlags(const RadioImage& image, InfoFlags& infoFlags) {
     for (std::size_t i = 0; i < infoFlags.flags.size(); ++i) {
-        if (infoFlags.flags[i] == 0)
-            infoFlags.flags[i] = Bit(image[kInfoFlags], static_cast<int>(i));
+        if (infoFlags.flags[i] != 0) continue;
+        infoFlags.flags[i] = Bit(image[kInfoFlags], static_cast<int>(i));
     }
 }
 
