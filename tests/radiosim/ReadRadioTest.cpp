@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "LinkFixture.h"
+#include "core/model/Band.h"
 
 namespace tvr7::test {
 namespace {
@@ -207,6 +208,9 @@ TEST_F(ReadRadioTest, DifferentBandDoesNotStopAReading) {
     prompts.expect(kReadDone);
     Read();
     EXPECT_EQ(PlanOf(ReadAddresses()).size(), 58u);
+    // The document takes the radio's band.
+    EXPECT_EQ(document.band.label, core::BandLabel(0));
+    EXPECT_EQ(document.WorkingRecord.bandIndex, 0);
 }
 
 TEST_F(ReadRadioTest, V200RadioReadsThirtyTwoBlocksAndIsConverted) {

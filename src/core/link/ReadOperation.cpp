@@ -131,7 +131,7 @@ void CompleteReadRadio(LinkEngine& engine) {
     Document& document = context.document;
     MessageSuppression quiet(document);
     context.host.CloseCurAllWindows();
-    DecodeDocument(document, context.image, context.infoFlags);
+    DecodeDocument(document, context.image, context.infoFlags, engine.ident().bandCode);
     if (engine.ident().firmwareVersion == "V200") {
         context.versions.ConvertV200Data(document.WorkingRecord);
     }
@@ -144,7 +144,7 @@ void CompleteReadRadio(LinkEngine& engine) {
 
 void CompleteReadRadioRecord(LinkEngine& engine) {
     LinkContext& context = engine.context();
-    DecodeRecord(context.image, context.document.localMessage);
+    DecodeRecord(context.image, context.document.localMessage, context.infoFlags);
     context.host.ShowLocalMessage();
 }
 

@@ -46,10 +46,9 @@ void TakeIdentification(LinkEngine& engine, const Bytes& answer) {
 
 void TakeTestData(LinkEngine& engine, const Bytes& answer) {
     // The block at 496 feeds the test-data table only; the image keeps what it had there.
-    RadioImage scratch{};
-    std::copy(answer.begin() + frame::kDataHeaderLength, answer.begin() + 20,
-              scratch.begin() + kTestDataAddress);
-    engine.context().document.workingTestData = DecodeBlock(scratch);
+    std::span<const std::uint8_t, kTestDataBlockSize> data(
+        answer.data() + frame::kDataHeaderLength, kTestDataBlockSize);
+    engine.context().document.workingTestData = DecodeBlock(data);
 }
 
 void TakeBlock(LinkEngine& engine, const Bytes& answer) {

@@ -22,11 +22,8 @@ constexpr int kRecordAreaStart = 448;
 constexpr int kSecondSectionStart = 512;
 
 void SendTestDataBlock(LinkEngine& engine) {
-    RadioImage scratch{};
-    EncodeBlock(engine.context().document.workingTestData, scratch);
-    engine.SendDataFrame(kTestDataAddress,
-                         std::span<const std::uint8_t>(scratch.data() + kTestDataAddress,
-                                                       kBlockLength));
+    const TestDataBlock block = EncodeBlock(engine.context().document.workingTestData);
+    engine.SendDataFrame(kTestDataAddress, block);
 }
 
 void GoOnAfterCheck(LinkEngine& engine) {
