@@ -56,6 +56,16 @@ TEST_F(ReadRecordTest, LostDataBlockAsksAndARetryReadsFromBlockZero) {
     EXPECT_EQ(host.calls, std::vector<std::string>{"ShowLocalMessage"});
 }
 
+TEST_F(ReadRecordTest, ReadCommandTakesOverARecordReadInFlight) {
+    radio.silentProgramCommands = 100;
+    core::StartReadRadioRecord(engine);
+    ASSERT_TRUE(waitTimer.isEnabled());
+    prompts.expect("Read data from radio.\r\nDo you wish continue?", Answer::Cancel);
+    core::StartReadRadio(engine);
+    EXPECT_FALSE(waitTimer.isEnabled());
+    EXPECT_FALSE(engine.busy());
+}
+
 TEST_F(ReadRecordTest, IdentificationIsNotTakenOrCopied) {
     radio.settings.modelCode = "QX100";
     ReadRecord();

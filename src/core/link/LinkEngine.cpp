@@ -38,6 +38,10 @@ LinkEngine::~LinkEngine() {
 }
 
 void LinkEngine::BeginOperation(OperationType operation) {
+    // An operation may take over from a record read still in flight: its answers and its
+    // timer must not reach the new one.
+    context_.waitTimer.setEnabled(false);
+    session_.receiveEnabled = false;
     lastSucceeded_ = false;
     session_.operation = operation;
     session_.readStep = ReadStep::Idle;
