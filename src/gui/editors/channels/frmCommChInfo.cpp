@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -39,6 +40,8 @@ constexpr int kWindowHeightTwips = 6200;
 constexpr int kHeaderHeightTwips = 500;
 constexpr int kFrequencyLength = 9;
 constexpr int kToneTextLength = 5;
+constexpr int kGridPointSize = 8;
+constexpr int kMarginPixels = 4;
 constexpr std::array<int, kGridColumnCount> kColumnWidthsTwips{500,  1000, 1000, 1500, 1500, 1000,
                                                                1000, 0,    0,    1000, 1000};
 
@@ -116,6 +119,11 @@ QComboBox* frmCommChInfo::CreateList(const char* name, bool editable) {
 }
 
 void frmCommChInfo::CreateControls() {
+    // The column widths were made for a small dialog font; a frequency must fit its cell.
+    QFont small = font();
+    small.setPointSize(kGridPointSize);
+    setFont(small);
+
     grid_ = new QTableWidget(this);
     grid_->setObjectName("Grid");
     grid_->installEventFilter(this);
@@ -159,6 +167,7 @@ void frmCommChInfo::CreateControls() {
     buttons->addWidget(CommandCHInfoEdit);
     buttons->addWidget(CommandClose);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMarginPixels, kMarginPixels, kMarginPixels, kMarginPixels);
     layout->addWidget(grid_);
     layout->addLayout(buttons);
 
@@ -179,7 +188,7 @@ void frmCommChInfo::InitShowGrid() {
         grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
         grid_->verticalHeader()->hide();
         grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+        grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
         QHeaderView* header = grid_->horizontalHeader();
         header->setMinimumSectionSize(0);
         header->setSectionResizeMode(QHeaderView::Fixed);
@@ -255,7 +264,10 @@ QString frmCommChInfo::cellText(int row, int column) const {
 }
 
 void frmCommChInfo::SetCellText(int row, int column, const QString& text) {
-    if (QTableWidgetItem* item = grid_->item(row - 1, column)) item->setText(text);
+    QTableWidgetItem* item = grid_->item(row - 1, column);
+    if (!item) return;
+    item->setText(text);
+    item->setToolTip(text);  // the narrow columns may cut a long caption
 }
 
 void frmCommChInfo::MoveTo(int row, int column) { grid_->setCurrentCell(row - 1, column); }
