@@ -238,3 +238,52 @@ TEST_F(ChannelDetailTest, MoreColumnBringsTheOpenWindowBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Prompts whose message box takes the focus while it is open, as a real modal box does.
+class FocusTakingPrompts : public test::ScriptedPrompts {
+public:
+    core::Answer ask(const core::Message& message) override {
+        QWidget* before = QApplication::activeWindow();
+        QWidget box;
+        QPushButton ok("OK", &box);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        EXPECT_EQ(QApplication::focusWidget(), &ok);
+        core::Answer answer = ScriptedPrompts::ask(message);
+        if (before) QApplication::setActiveWindow(before);
+        return answer;
+    }
+};
+
+TEST(ChannelWarningTest, OutOfRangeEntryWarnsOnceEvenWhenTheWarningTakesTheFocus) {
+    FocusTakingPrompts prompts;
+    core::LanguageState language;
+    test::FixedClock clock;
+    core::Document document(prompts, language, clock);
+    core::ResetToDefaults(document);
+    gui::ChannelEditState state;
+    gui::frmCommChInfo grid(document, state);
+    grid.show();
+    QApplication::setActiveWindow(&grid);
+
+    prompts.expect("Frequency is out of range.");
+    QTest::keyClick(grid.findChild<QTableWidget*>("Grid"), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "600");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid.cellText(1, 1), "520.00000");
+
+    prompts.expect("Frequency is out of range.");
+    gui::FrmCHInfoEdit detail(document, state);
+    detail.show();
+    QApplication::setActiveWindow(&detail);
+    auto* rx = detail.findChild<QLineEdit*>("Text1");
+    rx->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(rx, "999");
+    QTest::keyClick(rx, Qt::Key_Return);
+    EXPECT_EQ(rx->text(), "520.00000");
+    EXPECT_EQ(prompts.shown.size(), 2u);
+}
+
+}  // namespace

@@ -68,6 +68,18 @@ ChannelFieldCode CodeOfList(int index) {
 
 bool StoresListPosition(int index) { return index >= 9; }
 
+// Marks a store in progress for as long as it runs.
+class StoreGuard {
+public:
+    explicit StoreGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~StoreGuard() { flag_ = false; }
+    StoreGuard(const StoreGuard&) = delete;
+    StoreGuard& operator=(const StoreGuard&) = delete;
+
+private:
+    bool& flag_;
+};
+
 bool IsDarkBlue(int index) { return index == 2 || index == 7 || index >= 9; }
 
 void Paint(QWidget& widget, QPalette::ColorRole role, const QBrush& brush) {
@@ -363,6 +375,9 @@ void FrmCHInfoEdit::RedisplayChannel() { SetGridEditData(true); }
 // ---- storing ----
 
 void FrmCHInfoEdit::StoreFrequency(QLineEdit& box) {
+    // A warning shown by the store takes the focus, which must not store a second time.
+    if (storing_) return;
+    StoreGuard guard(storing_);
     ChannelFieldCode code =
         &box == Text1 ? ChannelFieldCode::RxFrequency : ChannelFieldCode::TxFrequency;
     core::SetChannelField(document_, state_.currentGroup, SelectedPosition(), code,
@@ -371,7 +386,8 @@ void FrmCHInfoEdit::StoreFrequency(QLineEdit& box) {
 }
 
 void FrmCHInfoEdit::StoreListText(int index) {
-    if (StoresListPosition(index)) return;
+    if (storing_ || StoresListPosition(index)) return;
+    StoreGuard guard(storing_);
     QComboBox& list = *Combo2[static_cast<size_t>(index)];
     core::SetChannelField(document_, state_.currentGroup, SelectedPosition(), CodeOfList(index),
                           list.currentText().toStdString(), true);

@@ -104,6 +104,7 @@ private:
     TextBoxGuard* guard_ = nullptr;
     bool commitOnClick_ = true;
     bool loaded_ = false;
+    bool storing_ = false;
 };
 
 }  // namespace tvr7::gui

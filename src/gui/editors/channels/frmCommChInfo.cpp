@@ -62,6 +62,12 @@ QString FrequencyPattern(const QString& text) {
     return value ? Q(core::FormatFixed(*value, 3, 5)) : text;
 }
 
+// "frmCommChInfo_Combo2_KeyPress" for the list Combo2(0), and so on.
+std::string ListTag(const QObject* list, const char* event) {
+    QString array = list->objectName().section('_', 0, 0);
+    return "frmCommChInfo_" + array.toStdString() + "_" + event;
+}
+
 bool IsFrequencyColumn(int column) { return column == 1 || column == 2; }
 
 }  // namespace
@@ -573,10 +579,12 @@ bool frmCommChInfo::Text1KeyPress(const QKeyEvent& key) {
     return discard;
 }
 
-bool frmCommChInfo::ListKeyPress(const QKeyEvent& key) {
+bool frmCommChInfo::ListKeyPress(QObject* list, const QKeyEvent& key) {
     if (!IsEnterKey(key)) return false;
-    int column = currentColumn();
-    if (column >= 1 && column <= 9) GridNextCol(column);
+    Guarded(ListTag(list, "KeyPress").c_str(), [&] {
+        int column = currentColumn();
+        if (column >= 1 && column <= 9) GridNextCol(column);
+    });
     return true;
 }
 
@@ -588,7 +596,8 @@ void frmCommChInfo::EditorFocusLost(QObject* editor, const QFocusEvent& focus) {
         return;
     }
     auto* list = qobject_cast<QComboBox*>(editor);
-    if (list && list->isEnabled() && list->isVisibleTo(this)) SaveShowGridData(true);
+    if (!list || !list->isEnabled() || !list->isVisibleTo(this)) return;
+    Guarded(ListTag(list, "Validate").c_str(), [&] { SaveShowGridData(true); });
 }
 
 bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event) {
@@ -614,7 +623,7 @@ bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event) {
         return Text1KeyPress(*static_cast<QKeyEvent*>(event));
     }
     if (qobject_cast<QComboBox*>(watched) && event->type() == QEvent::KeyPress) {
-        return ListKeyPress(*static_cast<QKeyEvent*>(event));
+        return ListKeyPress(watched, *static_cast<QKeyEvent*>(event));
     }
     if (event->type() == QEvent::FocusOut && (watched == Text1 || qobject_cast<QComboBox*>(watched))) {
         EditorFocusLost(watched, *static_cast<QFocusEvent*>(event));

@@ -93,7 +93,7 @@ private:
     void Unload();
 
     bool Text1KeyPress(const QKeyEvent& key);
-    bool ListKeyPress(const QKeyEvent& key);
+    bool ListKeyPress(QObject* list, const QKeyEvent& key);
     void EditorFocusLost(QObject* editor, const QFocusEvent& focus);
     void HookSubWindow();
 
