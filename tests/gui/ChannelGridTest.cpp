@@ -105,7 +105,8 @@ TEST_F(ChannelGridTest, DoubleClickOnReceiveOnlyEncodeOpensTxEditor) {
     EXPECT_EQ(state.editColumn, 2);
     ASSERT_TRUE(text1().isVisible());
     EXPECT_EQ(text1().geometry().topLeft(),
-              table().viewport()->mapTo(grid.get(), table().visualItemRect(table().item(0, 2)).topLeft()));
+              table().viewport()->mapTo(grid.get(),
+                                        table().visualItemRect(table().item(0, 2)).topLeft()));
     type("445");
     press(Qt::Key_Return);
     EXPECT_EQ(channel(1)->txFrequency.fieldText(), "44500000");

@@ -37,8 +37,8 @@ protected:
 };
 
 TEST_F(ChannelScreenshotTest, BothWindowsInBothLanguages) {
-    for (auto [chosen, suffix] : {std::pair{core::UiLanguage::English, "en"},
-                                    std::pair{core::UiLanguage::Chinese, "zh"}}) {
+    for (auto [chosen, suffix] :
+         {std::pair{core::UiLanguage::English, "en"}, std::pair{core::UiLanguage::Chinese, "zh"}}) {
         language.current = chosen;
         grid->ReShowChInfoByLanguage();
         openEditor(2, 3);

@@ -64,8 +64,7 @@ protected:
     }
 
     void addChannel(int position, const char* rx) {
-        core::SetChannelField(document, 1, position, core::ChannelFieldCode::RxFrequency, rx,
-                              true);
+        core::SetChannelField(document, 1, position, core::ChannelFieldCode::RxFrequency, rx, true);
     }
     core::ChannelRecord* channel(int position) {
         std::optional<int> slot = core::FindChannel(document.WorkingRecord, 1, position);

@@ -20,8 +20,8 @@ inline constexpr core::Caption kMoreCell{">>", ">>"};
 extern const std::array<core::Caption, kGridColumnCount> kColumnHeaders;
 
 // Item texts of the in-cell lists, in list order.
-std::vector<std::string> PowerItems(core::UiLanguage language);    // Combo2(0)
-std::vector<std::string> ScanItems(core::UiLanguage language);     // Combo4(0): Add, Del
+std::vector<std::string> PowerItems(core::UiLanguage language);      // Combo2(0)
+std::vector<std::string> ScanItems(core::UiLanguage language);       // Combo4(0): Add, Del
 std::vector<std::string> OptSignalItems(core::UiLanguage language);  // Combo5(0)
 std::vector<std::string> PttOnOffItems(core::UiLanguage language);   // Combo4(1): Off, On
 std::vector<std::string> SpacingItems(core::UiLanguage language);    // Combo3(0)
@@ -50,7 +50,7 @@ std::vector<std::string> OptSignalItems(core::UiLanguage language);  // None, DT
 // Off, Carrier, and Repeater only while the channel has a decode tone.
 std::vector<std::string> BusyLockoutItems(core::UiLanguage language, bool decodeToneSet);
 std::vector<std::string> SignalRelationItems(core::UiLanguage language);  // And, Or
-std::vector<std::string> CallItems(core::UiLanguage language);  // Off, then 1 .. 16
+std::vector<std::string> CallItems(core::UiLanguage language);            // Off, then 1 .. 16
 }  // namespace DetailCaptions
 
 // The common Close button caption.

@@ -53,16 +53,26 @@ void SetItemsInPlace(QComboBox& list, const std::vector<std::string>& items) {
 // The field each list stores, and whether it stores its text or its list position.
 ChannelFieldCode CodeOfList(int index) {
     switch (index) {
-        case 0: return ChannelFieldCode::DecodeTone;
-        case 1: return ChannelFieldCode::EncodeTone;
-        case 2: return ChannelFieldCode::OptSignal;
-        case 4: return ChannelFieldCode::TxPower;
-        case 5: return ChannelFieldCode::ChannelSpacing;
-        case 6: return ChannelFieldCode::BusyLockout;
-        case 7: return ChannelFieldCode::PttId;
-        case 9: return ChannelFieldCode::SignalRelation;
-        case 10: return ChannelFieldCode::CallCode1;
-        default: return ChannelFieldCode::CallCode2;
+        case 0:
+            return ChannelFieldCode::DecodeTone;
+        case 1:
+            return ChannelFieldCode::EncodeTone;
+        case 2:
+            return ChannelFieldCode::OptSignal;
+        case 4:
+            return ChannelFieldCode::TxPower;
+        case 5:
+            return ChannelFieldCode::ChannelSpacing;
+        case 6:
+            return ChannelFieldCode::BusyLockout;
+        case 7:
+            return ChannelFieldCode::PttId;
+        case 9:
+            return ChannelFieldCode::SignalRelation;
+        case 10:
+            return ChannelFieldCode::CallCode1;
+        default:
+            return ChannelFieldCode::CallCode2;
     }
 }
 
@@ -399,11 +409,11 @@ void FrmCHInfoEdit::ListClicked(int index) {
     QString text = list.currentText();
     if (text.isEmpty() || text == kBlankItem) return;
     if (StoresListPosition(index)) {
-        core::SetChannelField(document_, state_.currentGroup, SelectedPosition(),
-                              CodeOfList(index), list.currentIndex(), true);
+        core::SetChannelField(document_, state_.currentGroup, SelectedPosition(), CodeOfList(index),
+                              list.currentIndex(), true);
     } else {
-        core::SetChannelField(document_, state_.currentGroup, SelectedPosition(),
-                              CodeOfList(index), text.toStdString(), true);
+        core::SetChannelField(document_, state_.currentGroup, SelectedPosition(), CodeOfList(index),
+                              text.toStdString(), true);
     }
 }
 
@@ -467,9 +477,14 @@ bool FrmCHInfoEdit::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             if (HandleKeyPress(watched, *static_cast<QKeyEvent*>(event))) return true;
             break;
-        case QEvent::FocusOut: HandleFocusLost(watched, *static_cast<QFocusEvent*>(event)); break;
-        case QEvent::FocusIn: HandleFocusIn(watched); break;
-        default: break;
+        case QEvent::FocusOut:
+            HandleFocusLost(watched, *static_cast<QFocusEvent*>(event));
+            break;
+        case QEvent::FocusIn:
+            HandleFocusIn(watched);
+            break;
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }

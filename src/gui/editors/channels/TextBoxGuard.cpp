@@ -18,8 +18,10 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
             return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
-        case QEvent::ContextMenu: return true;
-        default: return QObject::eventFilter(watched, event);
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
     }
 }
 

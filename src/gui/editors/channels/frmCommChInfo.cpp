@@ -177,10 +177,9 @@ void frmCommChInfo::CreateControls() {
     layout->addWidget(grid_);
     layout->addLayout(buttons);
 
-    connect(grid_, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column) {
-                if (row >= 0 && column >= 0) CellEntered();
-            });
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (row >= 0 && column >= 0) CellEntered();
+    });
     connect(grid_, &QTableWidget::cellDoubleClicked, this, &frmCommChInfo::GridDoubleClicked);
 }
 
@@ -291,16 +290,14 @@ void frmCommChInfo::FillRow(int row, core::ChannelRecord& channel) {
                             : Q(core::StoredToDisplay(document_, channel.txFrequency.fieldText())));
     SetCellText(row, 3, Q(core::ToneTextFromCode(channel.decodeTone.fieldText(), language)));
     SetCellText(row, 4,
-                receiveOnly
-                    ? QString()
-                    : Q(core::ToneTextFromCode(channel.encodeTone.fieldText(), language)));
+                receiveOnly ? QString()
+                            : Q(core::ToneTextFromCode(channel.encodeTone.fieldText(), language)));
     SetCellText(row, 5, Q(core::CaptionAt(core::TxPowerCaptions(language), channel.txPower)));
     SetCellText(row, 6, Q(core::CaptionAt(core::ScanAddCaptions(language), channel.scanAdd)));
-    SetCellText(row, 7,
-                Q(core::CaptionAt(core::OptSignalCaptions(language), channel.optSignal)));
+    SetCellText(row, 7, Q(core::CaptionAt(core::OptSignalCaptions(language), channel.optSignal)));
     SetCellText(row, 8, Q(core::CaptionAt(core::PttIdCaptions(language), channel.pttId)));
-    SetCellText(row, 9, Q(core::CaptionAt(core::ChannelSpacingCaptions(language),
-                                          channel.channelSpacing)));
+    SetCellText(row, 9,
+                Q(core::CaptionAt(core::ChannelSpacingCaptions(language), channel.channelSpacing)));
 }
 
 void frmCommChInfo::EmptyRow(int row) {
@@ -331,7 +328,8 @@ void frmCommChInfo::SetGridData() {
 void frmCommChInfo::reShowGrid(int row) {
     Guarded("frmCommChInfo_reShowGrid", [&] {
         if (row < 1 || row > kRowCount) return;
-        std::optional<int> slot = core::FindChannel(document_.WorkingRecord, state_.currentGroup, row);
+        std::optional<int> slot =
+            core::FindChannel(document_.WorkingRecord, state_.currentGroup, row);
         if (slot) {
             FillRow(row, document_.WorkingRecord.channels[static_cast<size_t>(*slot)]);
         } else {
@@ -359,13 +357,20 @@ void frmCommChInfo::RedisplayAll() { SetGridData(); }
 QComboBox* frmCommChInfo::ListForColumn(int column) const {
     switch (column) {
         case 3:
-        case 4: return Combo1_0;
-        case 5: return Combo2_0;
-        case 6: return Combo4_0;
-        case 7: return Combo5_0;
-        case 8: return Combo4_1;
-        case 9: return Combo3_0;
-        default: return nullptr;
+        case 4:
+            return Combo1_0;
+        case 5:
+            return Combo2_0;
+        case 6:
+            return Combo4_0;
+        case 7:
+            return Combo5_0;
+        case 8:
+            return Combo4_1;
+        case 9:
+            return Combo3_0;
+        default:
+            return nullptr;
     }
 }
 
@@ -625,7 +630,8 @@ bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event) {
     if (qobject_cast<QComboBox*>(watched) && event->type() == QEvent::KeyPress) {
         return ListKeyPress(watched, *static_cast<QKeyEvent*>(event));
     }
-    if (event->type() == QEvent::FocusOut && (watched == Text1 || qobject_cast<QComboBox*>(watched))) {
+    if (event->type() == QEvent::FocusOut &&
+        (watched == Text1 || qobject_cast<QComboBox*>(watched))) {
         EditorFocusLost(watched, *static_cast<QFocusEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);
@@ -682,14 +688,17 @@ void frmCommChInfo::HookSubWindow() {
 
 bool frmCommChInfo::event(QEvent* event) {
     switch (event->type()) {
-        case QEvent::ParentChange: HookSubWindow(); break;
+        case QEvent::ParentChange:
+            HookSubWindow();
+            break;
         case QEvent::WindowActivate:
             if (isWindow()) FormActivate();
             break;
         case QEvent::WindowDeactivate:
             if (isWindow()) FormDeactivate();
             break;
-        default: break;
+        default:
+            break;
     }
     return QWidget::event(event);
 }
