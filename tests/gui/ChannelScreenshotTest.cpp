@@ -24,6 +24,7 @@ protected:
         core::SetChannelField(document, 1, 2, ChannelFieldCode::DecodeTone, "D023N", true);
         core::SetChannelField(document, 1, 3, ChannelFieldCode::TxFrequency, "", true);
         core::SetChannelField(document, 1, 3, ChannelFieldCode::DecodeTone, "88.5", true);
+        channel(2)->optSignal = 2;  // FleetSync, as read from a radio
         core::SetChannelField(document, 1, 3, ChannelFieldCode::ChannelSpacing, "12.5K(Narrow)",
                               true);
     }
