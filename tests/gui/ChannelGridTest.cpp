@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QContextMenuEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "ChannelWindowFixture.h"
@@ -336,6 +338,33 @@ TEST_F(ChannelGridTest, RegistersAsViewWhileOpen) {
     EXPECT_EQ(shown, (std::vector<bool>{true, false}));
     EXPECT_FALSE(state.gridOpen);
     EXPECT_EQ(document.views.grid, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChannelGridTest, InsideAnMdiAreaActivationDrivesTheChannelEditCommands) {
+    grid.reset();
+    QMdiArea area;
+    auto* inside = new gui::frmCommChInfo(document, state);
+    std::vector<bool> shown;
+    QObject::connect(inside, &gui::frmCommChInfo::showCHInfo,
+                     [&](bool show) { shown.push_back(show); });
+    QMdiSubWindow* gridFrame = area.addSubWindow(inside);
+    QMdiSubWindow* otherFrame = area.addSubWindow(new QWidget);
+    show(area);
+    gridFrame->show();
+    otherFrame->show();
+    area.setActiveSubWindow(gridFrame);
+    area.setActiveSubWindow(otherFrame);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[shown.size() - 2], true);
+    EXPECT_EQ(shown.back(), false);
+
+    inside->findChild<QPushButton*>("CommandClose")->click();
+    EXPECT_FALSE(state.gridOpen);
+    EXPECT_TRUE(gridFrame->isHidden());
 }
 
 }  // namespace
