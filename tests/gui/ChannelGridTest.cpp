@@ -347,6 +347,7 @@ namespace {
 TEST_F(ChannelGridTest, InsideAnMdiAreaActivationDrivesTheChannelEditCommands) {
     grid.reset();
     QMdiArea area;
+    area.resize(1200, 900);
     auto* inside = new gui::frmCommChInfo(document, state);
     std::vector<bool> shown;
     QObject::connect(inside, &gui::frmCommChInfo::showCHInfo,
@@ -356,6 +357,7 @@ TEST_F(ChannelGridTest, InsideAnMdiAreaActivationDrivesTheChannelEditCommands) {
     show(area);
     gridFrame->show();
     otherFrame->show();
+    EXPECT_GE(inside->width(), inside->sizeHint().width());
     area.setActiveSubWindow(gridFrame);
     area.setActiveSubWindow(otherFrame);
     ASSERT_GE(shown.size(), 2u);

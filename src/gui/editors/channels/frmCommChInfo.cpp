@@ -259,6 +259,10 @@ void frmCommChInfo::SetCaption() {
                    QString::number(state_.captionRow) + "]");
 }
 
+QSize frmCommChInfo::sizeHint() const {
+    return TwipsToPixels(*this, kWindowWidthTwips, kWindowHeightTwips);
+}
+
 int frmCommChInfo::currentRow() const { return grid_->currentRow() + 1; }
 
 int frmCommChInfo::currentColumn() const { return grid_->currentColumn(); }

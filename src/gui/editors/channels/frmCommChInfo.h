@@ -56,6 +56,8 @@ public:
     int currentColumn() const;  // 0 .. 10
     QString cellText(int row, int column) const;
 
+    QSize sizeHint() const override;
+
 signals:
     // "More" or "Channel Edit": open the detail window, or bring it to the front when open.
     // Without a receiver the grid opens one itself, as a window of its own.
