@@ -134,6 +134,7 @@ void frmCommChInfo::CreateControls() {
     grid_->setObjectName("Grid");
     grid_->installEventFilter(this);
     grid_->viewport()->installEventFilter(this);
+    setFocusProxy(grid_);  // a frame that focuses the window focuses the grid
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
