@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "ChannelWindowFixture.h"
 #include "gui/editors/channels/TextBoxGuard.h"
@@ -113,6 +114,15 @@ TEST_F(ChannelGridTest, DoubleClickOnReceiveOnlyEncodeOpensTxEditor) {
     press(Qt::Key_Return);
     EXPECT_EQ(channel(1)->txFrequency.fieldText(), "44500000");
     EXPECT_EQ(channel(1)->txNotEntered, 0);
+}
+
+TEST_F(ChannelGridTest, OpenEditorStaysOverItsCellWhenTheGridScrolls) {
+    grid->resize(grid->width() - 100, grid->height() - 200);
+    QApplication::processEvents();
+    openEditor(16, 2);
+    table().verticalScrollBar()->setValue(0);
+    QRect cell = table().visualItemRect(table().item(15, 2));
+    EXPECT_EQ(text1().geometry().topLeft(), table().viewport()->mapTo(grid.get(), cell.topLeft()));
 }
 
 TEST_F(ChannelGridTest, DoubleClickOnEmptyRowGoesToRxWithoutEditor) {

@@ -12,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -182,6 +184,9 @@ void frmCommChInfo::CreateControls() {
         if (row >= 0 && column >= 0) CellEntered();
     });
     connect(grid_, &QTableWidget::cellDoubleClicked, this, &frmCommChInfo::GridDoubleClicked);
+    for (QScrollBar* bar : {grid_->horizontalScrollBar(), grid_->verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, &frmCommChInfo::KeepEditorOverItsCell);
+    }
 }
 
 void frmCommChInfo::InitShowGrid() {
@@ -410,12 +415,23 @@ void frmCommChInfo::SetShowEditData() {
 
 void frmCommChInfo::PlaceOverCell(QWidget& editor, int row, int column, bool cellHeight) {
     QTableWidgetItem* item = grid_->item(row - 1, column);
-    grid_->scrollToItem(item);
     QRect cell = grid_->visualItemRect(item);
     QPoint topLeft = grid_->viewport()->mapTo(this, cell.topLeft());
     int height = cellHeight ? cell.height() : editor.sizeHint().height();
     editor.setGeometry(topLeft.x(), topLeft.y(), cell.width(), height);
     editor.raise();
+}
+
+void frmCommChInfo::KeepEditorOverItsCell() {
+    int column = state_.editColumn;
+    QWidget* editor = EditorForColumn(column);
+    if (!editor || !editor->isVisibleTo(this)) return;
+    PlaceOverCell(*editor, state_.editRow, column, editor == Text1);
+}
+
+void frmCommChInfo::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    KeepEditorOverItsCell();
 }
 
 void frmCommChInfo::EnterGridEdit() {
@@ -425,6 +441,7 @@ void frmCommChInfo::EnterGridEdit() {
         state_.editColumn = column;
         state_.editRow = row;
         if (state_.detailOpen && document_.views.detail) document_.views.detail->RedisplayChannel();
+        grid_->scrollToItem(grid_->item(row - 1, column));
         if (IsFrequencyColumn(column)) {
             PlaceOverCell(*Text1, row, column, true);
             Text1->show();

@@ -69,6 +69,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void RedisplayRow(int position) override;
@@ -102,6 +103,7 @@ private:
     QComboBox* ListForColumn(int column) const;
     QWidget* EditorForColumn(int column) const;
     void PlaceOverCell(QWidget& editor, int row, int column, bool cellHeight);
+    void KeepEditorOverItsCell();
     void SetListText(QComboBox& list, const QString& text);
 
     template <typename Routine>
