@@ -1,6 +1,7 @@
 // tvr7-radiosim: a simulated radio on a pseudo-terminal, for people and end-to-end tests.
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -213,6 +214,8 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
+    // Paced bytes should leave on time, not up to 50 us late each.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     struct sigaction action{};
     action.sa_handler = RequestStop;
     sigaction(SIGINT, &action, nullptr);
