@@ -46,9 +46,9 @@ TEST(LinkFramesTest, ProgressRoundsHalvesToEven) {
         int end;
         int percent;
     };
-    for (Case c : {Case{0, 928, 0}, Case{16, 928, 2}, Case{912, 928, 98}, Case{64, 512, 12},
-                   Case{192, 512, 38}, Case{320, 512, 62}, Case{448, 512, 88},
-                   Case{416, 432, 96}}) {
+    for (Case c :
+         {Case{0, 928, 0}, Case{16, 928, 2}, Case{912, 928, 98}, Case{64, 512, 12},
+          Case{192, 512, 38}, Case{320, 512, 62}, Case{448, 512, 88}, Case{416, 432, 96}}) {
         EXPECT_EQ(ProgressPercent(c.address, c.end), c.percent) << c.address << "/" << c.end;
     }
 }

@@ -54,8 +54,8 @@ protected:
     LinkSendingTest()
         : recordingLine(log),
           recordingTimer(log),
-          recorded(core::LinkContext{recordingLine, recordingTimer, prompts, document, image,
-                                     host, versions, infoFlags, password}) {
+          recorded(core::LinkContext{recordingLine, recordingTimer, prompts, document, image, host,
+                                     versions, infoFlags, password}) {
         recorded.setConfiguredPort(1);
         core::StartReadRadioRecord(recorded);
     }
@@ -67,8 +67,8 @@ protected:
 };
 
 TEST_F(LinkSendingTest, EverySendRestartsTheTimerAndClearsBeforeWriting) {
-    const std::vector<std::string> send = {"timer on", "threshold 1", "clear output",
-                                           "clear input", "write 7"};
+    const std::vector<std::string> send = {"timer on", "threshold 1", "clear output", "clear input",
+                                           "write 7"};
     ASSERT_GE(log.size(), send.size());
     EXPECT_EQ(std::vector<std::string>(log.end() - 5, log.end()), send);
 

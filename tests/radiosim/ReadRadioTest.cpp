@@ -66,9 +66,9 @@ TEST_F(ReadRadioTest, FullReadCopiesTheRadioAndCompletes) {
     EXPECT_EQ(prompts.progress.back(), 98);
     EXPECT_TRUE(std::is_sorted(prompts.progress.begin(), prompts.progress.end()));
     EXPECT_FALSE(prompts.progressOpen);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"CloseCurAllWindows", "CloseCurAllWindows",
-                                                    "RebuildTitle", "Change_Language",
-                                                    "ShowChannelGrid"}));
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"CloseCurAllWindows", "CloseCurAllWindows", "RebuildTitle",
+                                        "Change_Language", "ShowChannelGrid"}));
     EXPECT_EQ(document.fileName, "new.dat");
     EXPECT_TRUE(document.neverSaved);
     EXPECT_FALSE(document.suppressMessages);
@@ -280,12 +280,12 @@ TEST_P(ReadFaultTest, OneBadAnswerIsRecoveredByARetry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ReadFaultTest,
-    ::testing::Values(radiosim::Fault{2, radiosim::FaultKind::Noise, 3},    // identification
+    ::testing::Values(radiosim::Fault{2, radiosim::FaultKind::Noise, 3},      // identification
                       radiosim::Fault{4, radiosim::FaultKind::Truncate, 19},  // record block
-                      radiosim::Fault{6, radiosim::FaultKind::Noise, 1},    // password block
-                      radiosim::Fault{7, radiosim::FaultKind::Drop, 0},     // check acknowledge
-                      radiosim::Fault{12, radiosim::FaultKind::Noise, 20},  // a data block
-                      radiosim::Fault{13, radiosim::FaultKind::Drop, 0}));  // a data acknowledge
+                      radiosim::Fault{6, radiosim::FaultKind::Noise, 1},      // password block
+                      radiosim::Fault{7, radiosim::FaultKind::Drop, 0},       // check acknowledge
+                      radiosim::Fault{12, radiosim::FaultKind::Noise, 20},    // a data block
+                      radiosim::Fault{13, radiosim::FaultKind::Drop, 0}));    // a data acknowledge
 
 }  // namespace
 }  // namespace tvr7::test

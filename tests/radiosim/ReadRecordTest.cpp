@@ -15,12 +15,11 @@ using ReadRecordTest = LinkFixture;
 TEST_F(ReadRecordTest, ReadsTheFourRecordBlocksWithoutAsking) {
     ReadRecord();
     EXPECT_EQ(SentFrames(),
-              (std::vector<core::Bytes>{frame::ProgramCommand(), frame::IdentRequest(),
-                                        frame::Ack(), frame::ReadCommand(432, 16), frame::Ack(),
-                                        frame::ReadCommand(448, 16), frame::Ack(),
-                                        frame::ReadCommand(464, 16), frame::Ack(),
-                                        frame::ReadCommand(480, 16), frame::Ack(),
-                                        frame::EndCommand()}));
+              (std::vector<core::Bytes>{
+                  frame::ProgramCommand(), frame::IdentRequest(), frame::Ack(),
+                  frame::ReadCommand(432, 16), frame::Ack(), frame::ReadCommand(448, 16),
+                  frame::Ack(), frame::ReadCommand(464, 16), frame::Ack(),
+                  frame::ReadCommand(480, 16), frame::Ack(), frame::EndCommand()}));
     for (std::size_t a = 432; a < 496; ++a) EXPECT_EQ(image[a], radio.memory[a]);
     EXPECT_EQ(image[0], 0xFF);
     EXPECT_EQ(host.calls, std::vector<std::string>{"ShowLocalMessage"});

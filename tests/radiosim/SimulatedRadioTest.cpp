@@ -58,10 +58,10 @@ TEST(SimulatedRadioTest, V200RadioKnowsNothingAbove511) {
 
 TEST(RadiosimOptionsTest, ParsesRadioAndFaultOptions) {
     std::string error;
-    auto options = ParseOptions({"--image", "r.bin", "--band", "1", "--version", "V200",
-                                 "--killed", "--password", "12", "--pace", "--silent", "2",
-                                 "--drop", "5", "--truncate", "7:3", "--noise", "9:4"},
-                                error);
+    auto options = ParseOptions(
+        {"--image", "r.bin", "--band", "1", "--version", "V200", "--killed", "--password", "12",
+         "--pace", "--silent", "2", "--drop", "5", "--truncate", "7:3", "--noise", "9:4"},
+        error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->imagePath, "r.bin");
     EXPECT_EQ(options->settings.bandCode, 1);
@@ -77,9 +77,12 @@ TEST(RadiosimOptionsTest, ParsesRadioAndFaultOptions) {
 }
 
 TEST(RadiosimOptionsTest, RejectsWhatItCannotUse) {
-    for (std::vector<std::string> args :
-         {std::vector<std::string>{"--band"}, {"--band", "x"}, {"--truncate", "7"},
-          {"--drop", "0"}, {"--password", "12345"}, {"--colour"}}) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--band"},
+                                          {"--band", "x"},
+                                          {"--truncate", "7"},
+                                          {"--drop", "0"},
+                                          {"--password", "12345"},
+                                          {"--colour"}}) {
         std::string error;
         EXPECT_FALSE(ParseOptions(args, error)) << args[0];
         EXPECT_FALSE(error.empty());

@@ -36,10 +36,15 @@ TEST_F(WriteRadioTest, FullWriteSendsTheFramesInOrder) {
     prompts.expect(kWriteDone);
     Write();
 
-    std::vector<core::Bytes> expected = {
-        frame::ProgramCommand(),     frame::IdentRequest(), frame::Ack(),
-        frame::ReadCommand(480, 16), frame::Ack(),          frame::ReadCommand(480, 16),
-        frame::Ack(),                frame::ReadCommand(320, 16), frame::Ack()};
+    std::vector<core::Bytes> expected = {frame::ProgramCommand(),
+                                         frame::IdentRequest(),
+                                         frame::Ack(),
+                                         frame::ReadCommand(480, 16),
+                                         frame::Ack(),
+                                         frame::ReadCommand(480, 16),
+                                         frame::Ack(),
+                                         frame::ReadCommand(320, 16),
+                                         frame::Ack()};
     for (int a = 0; a <= 416; a += 16) expected.push_back(Block(image, a));
     expected.push_back(frame::SectionMark(1));
     for (int a = 512; a <= 912; a += 16) expected.push_back(Block(image, a));

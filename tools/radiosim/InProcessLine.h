@@ -36,9 +36,9 @@ public:
     // Puts bytes on the wire as if the radio had sent them.
     void Inject(const core::Bytes& bytes);
 
-    bool refuseOpen = false;       // open() fails
-    int eventOnRefusedOpen = 0;    // the event code a refused open leaves behind
-    long long nowMs = 0;           // virtual time, advanced by whoever lets timers expire
+    bool refuseOpen = false;     // open() fails
+    int eventOnRefusedOpen = 0;  // the event code a refused open leaves behind
+    long long nowMs = 0;         // virtual time, advanced by whoever lets timers expire
     std::vector<Sent> sent;
     std::vector<int> openedPorts;
 

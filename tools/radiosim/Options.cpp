@@ -114,8 +114,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                                                          : FaultKind::Noise;
             Fault fault;
             if (!ToFault(text, kind, kind != FaultKind::Drop, fault)) {
-                error = arg + (kind == FaultKind::Drop ? " needs a frame number"
-                                                       : " needs FRAME:BYTES");
+                error = arg +
+                        (kind == FaultKind::Drop ? " needs a frame number" : " needs FRAME:BYTES");
                 return std::nullopt;
             }
             options.faults.push_back(fault);

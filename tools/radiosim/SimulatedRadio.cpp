@@ -149,9 +149,15 @@ Bytes SimulatedRadio::ApplyFaults(Bytes answer) {
         if (fault.frameNumber != number) continue;
         const std::size_t count = static_cast<std::size_t>(std::max(fault.bytes, 0));
         switch (fault.kind) {
-            case FaultKind::Drop: answer.clear(); break;
-            case FaultKind::Truncate: answer.resize(std::min(answer.size(), count)); break;
-            case FaultKind::Extend: answer.insert(answer.end(), count, std::uint8_t{0x06}); break;
+            case FaultKind::Drop:
+                answer.clear();
+                break;
+            case FaultKind::Truncate:
+                answer.resize(std::min(answer.size(), count));
+                break;
+            case FaultKind::Extend:
+                answer.insert(answer.end(), count, std::uint8_t{0x06});
+                break;
             case FaultKind::Noise: {
                 Bytes noise;
                 for (std::size_t i = 0; i < count; ++i) {

@@ -1,8 +1,8 @@
 // tvr7-radiosim: a simulated radio on a pseudo-terminal, for people and end-to-end tests.
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <pty.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
     }
     // Paced bytes should leave on time, not up to 50 us late each.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = RequestStop;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);

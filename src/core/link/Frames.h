@@ -15,9 +15,9 @@ namespace frame {
 
 inline constexpr std::uint8_t kAck = 0x06;
 inline constexpr std::uint8_t kIdentRequest = 0x02;
-inline constexpr std::uint8_t kRead = 0x52;      // 'R'
-inline constexpr std::uint8_t kData = 0x57;      // 'W'
-inline constexpr std::uint8_t kEnd = 0x45;       // 'E'
+inline constexpr std::uint8_t kRead = 0x52;  // 'R'
+inline constexpr std::uint8_t kData = 0x57;  // 'W'
+inline constexpr std::uint8_t kEnd = 0x45;   // 'E'
 inline constexpr std::uint8_t kSection = 0x85;
 inline constexpr std::uint8_t kIdentAnswer = 0x50;  // 'P'
 inline constexpr const char* kProgram = "PROGRAM";

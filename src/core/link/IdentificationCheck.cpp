@@ -23,8 +23,7 @@ std::string ModelMessage(LinkEngine& engine) {
 // Model and version agree, so the band differs: only a write stops.
 bool BandDiffers(LinkEngine& engine) {
     if (engine.session().operation != OperationType::WriteRadio) return true;
-    engine.context().prompts.tell(MessageText(Msg::BandDiffers, engine.language()),
-                                  Icon::Warning);
+    engine.context().prompts.tell(MessageText(Msg::BandDiffers, engine.language()), Icon::Warning);
     return false;
 }
 
@@ -36,9 +35,11 @@ bool VersionsDiffer(LinkEngine& engine) {
         return true;
     }
     LinkContext& context = engine.context();
-    Message question{context.versions.VersionQuestion(ident.firmwareVersion,
-                                                      context.document.firmwareVersion),
-                     Icon::Question, Buttons::YesNo, {}};
+    Message question{
+        context.versions.VersionQuestion(ident.firmwareVersion, context.document.firmwareVersion),
+        Icon::Question,
+        Buttons::YesNo,
+        {}};
     if (context.prompts.ask(question) == Answer::Yes) {
         context.versions.HandOverToProgram(ident.firmwareVersion);
     }
@@ -81,8 +82,8 @@ bool CheckIdentification(LinkEngine& engine) {
 
     const bool bandOk = BandIndexOf(document.band.label) == ident.bandCode;
     const bool modelOk = document.modelCode == ident.modelCode;
-    const bool versionOk = context.versions.IsCompatible(document.firmwareVersion,
-                                                         ident.firmwareVersion);
+    const bool versionOk =
+        context.versions.IsCompatible(document.firmwareVersion, ident.firmwareVersion);
     bool result = true;
     if (!modelOk) {
         context.prompts.tell(ModelMessage(engine));

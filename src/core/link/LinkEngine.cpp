@@ -157,10 +157,17 @@ void LinkEngine::NextReadBlock() {
 void LinkEngine::Advance() {
     context_.waitTimer.setEnabled(false);
     switch (session_.operation) {
-        case OperationType::ReadRadio: AdvanceReadRadio(*this); break;
-        case OperationType::ReadRadioRecord: AdvanceReadRadioRecord(*this); break;
-        case OperationType::WriteRadio: AdvanceWriteRadio(*this); break;
-        case OperationType::None: break;
+        case OperationType::ReadRadio:
+            AdvanceReadRadio(*this);
+            break;
+        case OperationType::ReadRadioRecord:
+            AdvanceReadRadioRecord(*this);
+            break;
+        case OperationType::WriteRadio:
+            AdvanceWriteRadio(*this);
+            break;
+        case OperationType::None:
+            break;
     }
 }
 
@@ -209,8 +216,8 @@ void LinkEngine::OnProgramCommandTimeout() {
 
 void LinkEngine::AskRetry() {
     session_.receiveEnabled = false;
-    Message question{MessageText(Msg::RetryQuestion, language()), Icon::Question,
-                     Buttons::OkCancel, {}};
+    Message question{
+        MessageText(Msg::RetryQuestion, language()), Icon::Question, Buttons::OkCancel, {}};
     if (context_.prompts.ask(question) == Answer::Ok) {
         RestartSession();
         return;
@@ -258,11 +265,14 @@ void LinkEngine::RunCompletion() {
             CompleteReadRadio(*this);
             context_.prompts.tell(MessageText(Msg::ReadDone, language()));
             break;
-        case OperationType::ReadRadioRecord: CompleteReadRadioRecord(*this); break;
+        case OperationType::ReadRadioRecord:
+            CompleteReadRadioRecord(*this);
+            break;
         case OperationType::WriteRadio:
             context_.prompts.tell(MessageText(Msg::WriteDone, language()));
             break;
-        case OperationType::None: break;
+        case OperationType::None:
+            break;
     }
 }
 

@@ -6,7 +6,12 @@
 namespace tvr7::core {
 
 // Which radio operation the link engine is running.
-enum class OperationType : std::int16_t { None = 0, ReadRadio = 1, WriteRadio = 2, ReadRadioRecord = 3 };
+enum class OperationType : std::int16_t {
+    None = 0,
+    ReadRadio = 1,
+    WriteRadio = 2,
+    ReadRadioRecord = 3
+};
 
 // Steps of ReadRadio and ReadRadioRecord, each named after the answer it waits for.
 enum class ReadStep : std::int16_t {

@@ -37,8 +37,8 @@ void StartReadRadio(LinkEngine& engine) {
         return;
     }
     engine.ClosePort();
-    Message question{MessageText(Msg::ReadQuestion, engine.language()), Icon::Question,
-                     Buttons::OkCancel, {}};
+    Message question{
+        MessageText(Msg::ReadQuestion, engine.language()), Icon::Question, Buttons::OkCancel, {}};
     if (context.prompts.ask(question) != Answer::Ok) {
         engine.AbandonOperation();
         return;
@@ -96,8 +96,12 @@ void AdvanceReadRadio(LinkEngine& engine) {
             session.readStep = ReadStep::AwaitingData;
             engine.NextReadBlock();
             break;
-        case ReadStep::Finishing: engine.FinishSession(true); break;
-        default: engine.FinishSession(false); break;
+        case ReadStep::Finishing:
+            engine.FinishSession(true);
+            break;
+        default:
+            engine.FinishSession(false);
+            break;
     }
 }
 
@@ -121,8 +125,12 @@ void AdvanceReadRadioRecord(LinkEngine& engine) {
             session.readStep = ReadStep::AwaitingDataAck;
             engine.SendAck();
             break;
-        case ReadStep::Finishing: engine.FinishSession(true); break;
-        default: engine.FinishSession(false); break;
+        case ReadStep::Finishing:
+            engine.FinishSession(true);
+            break;
+        default:
+            engine.FinishSession(false);
+            break;
     }
 }
 

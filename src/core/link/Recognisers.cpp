@@ -46,8 +46,8 @@ void TakeIdentification(LinkEngine& engine, const Bytes& answer) {
 
 void TakeTestData(LinkEngine& engine, const Bytes& answer) {
     // The block at 496 feeds the test-data table only; the image keeps what it had there.
-    std::span<const std::uint8_t, kTestDataBlockSize> data(
-        answer.data() + frame::kDataHeaderLength, kTestDataBlockSize);
+    std::span<const std::uint8_t, kTestDataBlockSize> data(answer.data() + frame::kDataHeaderLength,
+                                                           kTestDataBlockSize);
     engine.context().document.workingTestData = DecodeBlock(data);
 }
 

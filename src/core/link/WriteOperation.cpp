@@ -64,8 +64,8 @@ void WriteCommand::OnWaitSaveDataTimer() {
         engine_.AbandonOperation();
         return;
     }
-    Message question{MessageText(Msg::WriteQuestion, engine_.language()), Icon::Question,
-                     Buttons::OkCancel, {}};
+    Message question{
+        MessageText(Msg::WriteQuestion, engine_.language()), Icon::Question, Buttons::OkCancel, {}};
     if (context.prompts.ask(question) != Answer::Ok) {
         engine_.ClosePort();
         engine_.AbandonOperation();
@@ -115,9 +115,15 @@ void AdvanceWriteRadio(LinkEngine& engine) {
             session.writeStep = WriteStep::AwaitingWriteAck;
             GoOnAfterCheck(engine);
             break;
-        case WriteStep::AwaitingWriteAck: NextWriteBlock(engine); break;
-        case WriteStep::Finishing: engine.FinishSession(true); break;
-        default: engine.FinishSession(false); break;
+        case WriteStep::AwaitingWriteAck:
+            NextWriteBlock(engine);
+            break;
+        case WriteStep::Finishing:
+            engine.FinishSession(true);
+            break;
+        default:
+            engine.FinishSession(false);
+            break;
     }
 }
 
