@@ -2,7 +2,9 @@
 
 #include <iostream>
 
+#include "CliSupport.h"
 #include "Command.h"
+#include "core/link/PortPins.h"
 #include "core/link/Ports.h"
 #include "qt/LinuxPortSource.h"
 
@@ -22,7 +24,7 @@ int ListPorts(const std::vector<std::string>& args) {
         std::cerr << "tvr7-cli: ports takes no arguments\n" << kUsage;
         return 1;
     }
-    qt::LinuxPortSource ports;
+    qt::LinuxPortSource ports(core::ReadPortPins(ProgramFolder()));
     for (int port : ports.presentPorts()) {
         std::cout << core::PortEntryText(port) << "\t" << ports.devicePath(port).value_or("")
                   << "\n";

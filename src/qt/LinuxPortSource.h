@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/link/PortPins.h"
 #include "core/platform/PortSource.h"
 
 namespace tvr7::qt {
@@ -20,8 +20,7 @@ std::optional<int> PortNumberOfDevice(std::string_view devicePath);
 // The device the rule gives a number, e.g. "/dev/ttyUSB0" for 33; nullopt outside the rule.
 std::optional<std::string> DeviceOfPortNumber(int port);
 
-// A COM number tied to any device path, such as the simulated radio's pseudo-terminal.
-using PortPins = std::map<int, std::string>;
+using core::PortPins;
 
 // The present serial ports of this machine: the devices Qt finds, numbered by the rule above,
 // and every pinned port whose device exists. A pin takes precedence over the rule for its

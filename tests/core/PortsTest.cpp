@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "FakePortSource.h"
+#include "TempDir.h"
+#include "core/link/PortPins.h"
 #include "core/link/Ports.h"
 
 using namespace tvr7::core;
@@ -67,4 +72,16 @@ TEST(PortStatusText, FollowsTheLanguage) {
     EXPECT_EQ(PortStatusText(3, UiLanguage::English), "COM3");
     EXPECT_EQ(PortStatusText(3, UiLanguage::Chinese), "通信口3");
     EXPECT_EQ(PortStatusText(0, UiLanguage::English), "COM0");
+}
+
+TEST(ReadPortPins, TakesTheComKeysOfTheSettingsFile) {
+    tvr7::test::TempDir folder;
+    std::filesystem::create_directory(folder.file("language"));
+    std::ofstream(folder.file("language/mysetup.ini"))
+        << "[language]\r\ncomPort=7\r\nCOM7=/dev/pts/3\r\ncom12 = /dev/serial/by-id/cable \r\n"
+           "COM3=\r\nCOM256=/dev/pts/9\r\n[other]\r\nCOM4=/dev/pts/4\r\n";
+
+    EXPECT_EQ(ReadPortPins(folder.path()),
+              (PortPins{{7, "/dev/pts/3"}, {12, "/dev/serial/by-id/cable"}}));
+    EXPECT_TRUE(ReadPortPins(folder.file("missing")).empty());
 }
