@@ -95,3 +95,22 @@ TEST(LinkPrompts, AsksForThePasswordWithTheDialog) {
     AnswerPasswordDialog("99", "CommandCancel");
     EXPECT_EQ(prompts.askPassword(), std::nullopt);
 }
+
+TEST(LinkPrompts, AsksForThePasswordOverTheProgressWindow) {
+    test::ScriptedPrompts messages;
+    core::LanguageState language;
+    std::string remembered;
+    gui::LinkPrompts prompts(messages, language, remembered);
+    prompts.showProgress("Read data from radio");
+
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->parentWidget(), prompts.progressWindow());
+        QTest::keyClicks(TextBox(*dialog), "AB");
+        Click(*dialog, "CommandOK");
+    });
+    EXPECT_EQ(prompts.askPassword(), "AB");
+    EXPECT_TRUE(prompts.progressWindow()->isVisible());
+    prompts.closeProgress();
+}

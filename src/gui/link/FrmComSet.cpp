@@ -93,13 +93,22 @@ void FrmComSet::ChangShowByLanguage() {
     CommandCancel->setText(Text(linkcaption::kCancel, language));
 }
 
-void FrmComSet::FillList() {
+void FrmComSet::FillList() { ShowEntries(ListEntries()); }
+
+std::vector<std::string> FrmComSet::ListEntries() const {
+    if (fixedListPlatform_) return core::FixedPortList();
     std::vector<std::string> entries;
-    if (fixedListPlatform_) {
-        entries = core::FixedPortList();
-    } else {
-        core::FillPortList(ports_, entries);
-    }
+    core::FillPortList(ports_, entries);
+    return entries;
+}
+
+std::vector<std::string> FrmComSet::ShownEntries() const {
+    std::vector<std::string> entries;
+    for (int i = 0; i < Combo1->count(); ++i) entries.push_back(Combo1->itemText(i).toStdString());
+    return entries;
+}
+
+void FrmComSet::ShowEntries(const std::vector<std::string>& entries) {
     // Refilling is no choice of the user's: PortID must survive it.
     QSignalBlocker quiet(Combo1);
     Combo1->clear();
@@ -114,7 +123,11 @@ void FrmComSet::SelectPort(int port) {
 }
 
 void FrmComSet::ReShowComPortTimer_Timer() {
-    FillList();
+    std::vector<std::string> entries = ListEntries();
+    // The same ports: the selection is already on PortID's entry. Leaving the list alone keeps
+    // an open drop-down from being emptied under the user's hand every second.
+    if (entries == ShownEntries()) return;
+    ShowEntries(entries);
     if (Combo1->count() == 0) {
         portId_ = 0;
         return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
+#include <vector>
 
 #include "core/platform/PortSource.h"
 #include "core/text/UiLanguage.h"
@@ -49,6 +51,9 @@ private:
     void Form_Load();
     void ChangShowByLanguage();
     void FillList();
+    std::vector<std::string> ListEntries() const;
+    std::vector<std::string> ShownEntries() const;
+    void ShowEntries(const std::vector<std::string>& entries);
     void SelectPort(int port);
     void Combo1_Click(int index);
     void CommandOK_Click();

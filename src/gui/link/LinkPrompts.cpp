@@ -19,9 +19,14 @@ core::Answer LinkPrompts::ask(const core::Message& message) { return messages_.a
 std::optional<std::string> LinkPrompts::askPassword() {
     // Over the progress window when a read or write asks, so it stacks above it.
     QWidget* parent = progress_ ? static_cast<QWidget*>(progress_) : owner_;
-    FrmPassWord dialog(rememberedPassword_, language_, parent);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.password();
+    QPointer<FrmPassWord> dialog = new FrmPassWord(rememberedPassword_, language_, parent);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    // Should the progress window have gone meanwhile, it took the dialog with it.
+    if (!dialog) return std::nullopt;
+    std::string password = dialog->password();
+    delete dialog;
+    if (!accepted) return std::nullopt;
+    return password;
 }
 
 void LinkPrompts::showProgress(const std::string& caption) {
