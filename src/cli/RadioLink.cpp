@@ -6,7 +6,6 @@
 
 #include "core/link/PortPins.h"
 #include "core/link/ReadOperation.h"
-#include "core/storage/InfoFlagsFile.h"
 #include "core/text/Messages.h"
 
 namespace tvr7::cli {
@@ -66,15 +65,13 @@ std::optional<std::string> RadioPrompts::askPassword() { return options_.passwor
 void RadioPrompts::updateProgress(int percent) { std::cerr << percent << "%\n"; }
 
 RadioLink::RadioLink(CliSession& session, const RadioOptions& options)
-    : session_(session),
-      options_(options),
+    : options_(options),
       prompts_(session.prompts, options, session.language.current),
       ports_(core::ReadPortPins(session.site.programFolder)),
       line_(ports_),
       waitTimer_(core::kWaitTimerInterval),
       waitSaveDataTimer_(core::kWaitSaveDataInterval),
       versions_(session.site, session.language, prompts_, session.launcher),
-      infoFlags_(core::LoadInfoFlags(session.site.programFolder)),
       engine_(core::LinkContext{line_, waitTimer_, prompts_, session.document, image_, *this,
                                 versions_, infoFlags_, password_}),
       writeCommand_(engine_, waitSaveDataTimer_) {}
@@ -96,7 +93,6 @@ void RadioLink::RunWhile(const std::function<bool()>& busy) {
 bool RadioLink::Read() {
     core::StartReadRadio(engine_);
     RunWhile([this] { return engine_.busy(); });
-    if (engine_.lastSucceeded()) core::SaveInfoFlags(session_.site.programFolder, infoFlags_);
     return engine_.lastSucceeded();
 }
 
@@ -112,7 +108,6 @@ bool RadioLink::Write() {
 bool RadioLink::ReadRecord() {
     core::StartReadRadioRecord(engine_);
     RunWhile([this] { return engine_.busy(); });
-    if (engine_.lastSucceeded()) core::SaveInfoFlags(session_.site.programFolder, infoFlags_);
     return engine_.lastSucceeded();
 }
 

@@ -70,7 +70,6 @@ public:
 private:
     void RunWhile(const std::function<bool()>& busy);
 
-    CliSession& session_;
     const RadioOptions& options_;
     RadioPrompts prompts_;
     qt::LinuxPortSource ports_;
@@ -78,7 +77,7 @@ private:
     qt::QtTimer waitTimer_;
     qt::QtTimer waitSaveDataTimer_;
     core::SiteVersions versions_;
-    core::InfoFlags infoFlags_;
+    core::InfoFlags infoFlags_;  // Setting.ini is the program's; the terminal leaves it alone
     core::ProgrammingPassword password_;
     core::RadioImage image_{};
     core::LinkEngine engine_;
