@@ -42,7 +42,9 @@ TEST(LinkDialogShots, SavesEachDialogInBothLanguages) {
         Save(progress, "FrmProgress" + suffix);
         progress.Unload();
 
-        gui::FrmPassWord password("ab", language);
+        core::ProgrammingPassword remembered;
+        remembered.Remember("ab");
+        gui::FrmPassWord password(remembered, language);
         Save(password, "FrmPassWord" + suffix);
     }
 }

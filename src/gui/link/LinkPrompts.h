@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <string>
 
+#include "core/link/ProgrammingPassword.h"
 #include "core/platform/Prompts.h"
 #include "core/text/UiLanguage.h"
 #include "gui/link/FrmProgress.h"
@@ -14,14 +15,14 @@ namespace tvr7::gui {
 // the progress window.
 class LinkPrompts : public core::Prompts {
 public:
-    // `rememberedPassword` is what the password dialog opens with; it must outlive this object
-    // (the link's remembered password, which the engine updates from what askPassword returns).
+    // `password` is the link's remembered password, which the dialog opens with and changes on
+    // OK; it must outlive this object.
     LinkPrompts(core::Prompts& messages, const core::LanguageState& language,
-                const std::string& rememberedPassword, QWidget* owner = nullptr);
+                core::ProgrammingPassword& password, QWidget* owner = nullptr);
     ~LinkPrompts() override;
 
     core::Answer ask(const core::Message& message) override;
-    // FrmPassWord, modal: the new password on OK, nullopt on Cancel.
+    // FrmPassWord, modal: the remembered password after OK, nullopt on Cancel.
     std::optional<std::string> askPassword() override;
     // FrmProgress, modal over the program but returning at once, so the engine can start.
     void showProgress(const std::string& caption) override;
@@ -34,7 +35,7 @@ public:
 private:
     core::Prompts& messages_;
     const core::LanguageState& language_;
-    const std::string& rememberedPassword_;
+    core::ProgrammingPassword& password_;
     QWidget* owner_;
     QPointer<FrmProgress> progress_;
 };
