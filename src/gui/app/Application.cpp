@@ -1,0 +1,141 @@
+#include "gui/app/Application.h"
+
+#include <QString>
+
+#include "core/model/Band.h"
+#include "gui/app/MessageBoxPrompts.h"
+#include "gui/app/StorageDocumentFiles.h"
+#include "gui/app/frmMain.h"
+#include "gui/app/frmSplash.h"
+#include "qt/QtSettingsStore.h"
+
+namespace tvr7::gui {
+
+namespace {
+
+core::Prompts& PromptsOf(const StartupEnvironment& environment,
+                         std::unique_ptr<core::Prompts>& owned, const core::LanguageState& lang,
+                         const CaptionTables& captions) {
+    if (environment.prompts) return *environment.prompts;
+    owned = std::make_unique<MessageBoxPrompts>(lang, captions.common);
+    return *owned;
+}
+
+core::SettingsStore& StoreOf(const StartupEnvironment& environment,
+                             std::unique_ptr<core::SettingsStore>& owned) {
+    if (environment.placementStore) return *environment.placementStore;
+    owned = std::make_unique<qt::QtSettingsStore>(QString::fromUtf8(kProgramTitle));
+    return *owned;
+}
+
+FileDialogs& DialogsOf(const StartupEnvironment& environment,
+                       std::unique_ptr<QtFileDialogs>& owned) {
+    if (environment.dialogs) return *environment.dialogs;
+    owned = std::make_unique<QtFileDialogs>();
+    return *owned;
+}
+
+}  // namespace
+
+Application::Application(StartupEnvironment environment)
+    : environment_(std::move(environment)),
+      prompts_(PromptsOf(environment_, ownedPrompts_, language_, captions_)),
+      placementStore_(StoreOf(environment_, ownedPlacementStore_)),
+      dialogs_(DialogsOf(environment_, ownedDialogs_)),
+      document_(prompts_, language_, clock_),
+      files_(std::make_unique<StorageDocumentFiles>(environment_.programFolder)) {}
+
+Application::~Application() {
+    // Destroying the window without its unload still leaves the user's locale as it was.
+    if (!shutDown_) decimalSeparator_.Restore();
+}
+
+std::string Application::InProgramFolder(const std::string& relative) const {
+    return environment_.programFolder + "/" + relative;
+}
+
+void Application::Start() {
+    LoadVersions();
+    ResetMessageSuppression();
+    ForceDecimalPoint();
+    ChooseLanguageAndDefaults();
+    ReadDecTableFile();
+    QueryOperatingSystem();
+    ReadPortSettings();
+    CheckConfiguredPort();
+    StorePortSettings();
+    ShowSplash();
+    PrepareTestDataTable();
+    BuildNewDocument();
+    captions_ = FillCaptionTables();
+    CreateMainWindow();
+    LoadBatchSelections();
+    LoadRadioInformationFlags();
+    if (!splash_) ShowMainWindow();
+}
+
+void Application::LoadVersions() {}
+
+void Application::ResetMessageSuppression() { document_.suppressMessages = false; }
+
+void Application::ForceDecimalPoint() { decimalSeparator_.ForceDecimalPoint(); }
+
+void Application::ChooseLanguageAndDefaults() {
+    language_.current = core::LanguageForLocale(environment_.systemLocaleId);
+    language_.start = language_.current;
+    document_.modelCode = "MX7KA";
+    document_.SetBand(core::kUhfBandLabel);
+    document_.firmwareVersion = "V300";
+}
+
+void Application::ReadDecTableFile() {
+    decTable_ = ReadDecTable(InProgramFolder("dec.tbl"));
+    if (!decTable_) prompts_.tell("Read dec.TBL File Error!");
+}
+
+void Application::QueryOperatingSystem() {
+    osVersion_ = QueryOsVersion();
+    if (!osVersion_) prompts_.tell("未知操作系统");
+}
+
+void Application::ReadPortSettings() {}
+
+void Application::CheckConfiguredPort() {}
+
+void Application::StorePortSettings() {}
+
+void Application::ShowSplash() {
+    if (!environment_.showSplash) return;
+    const char* picture = language_.current == core::UiLanguage::Chinese ? "StartC.jpg"
+                                                                          : "StartE.jpg";
+    splash_ = std::make_unique<frmSplash>(QString::fromStdString(InProgramFolder(picture)));
+    QObject::connect(splash_.get(), &frmSplash::finished, [this] { ShowMainWindow(); });
+    splash_->ShowNow();
+}
+
+void Application::PrepareTestDataTable() {}
+
+void Application::BuildNewDocument() { files_->NewDocument(document_); }
+
+void Application::CreateMainWindow() {
+    MainWindowContext context{document_, language_, captions_, *files_,
+                              dialogs_,  placementStore_, configuredPort_};
+    mainWindow_ = std::make_unique<frmMain>(context);
+    QObject::connect(mainWindow_.get(), &frmMain::unloaded, [this] { ShutDown(); });
+}
+
+void Application::LoadBatchSelections() {}
+
+void Application::LoadRadioInformationFlags() {}
+
+void Application::ShowMainWindow() {
+    mainWindow_->Form_Load();
+    mainWindow_->show();
+}
+
+void Application::ShutDown() {
+    shutDown_ = true;
+    decimalSeparator_.Restore();
+}
+
+}  // namespace tvr7::gui

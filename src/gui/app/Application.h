@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/model/Document.h"
+#include "core/platform/Clock.h"
+#include "core/platform/SettingsStore.h"
+#include "core/text/UiLanguage.h"
+#include "gui/app/CaptionTables.h"
+#include "gui/app/DecimalSeparator.h"
+#include "gui/app/DocumentFiles.h"
+#include "gui/app/FileDialogs.h"
+#include "gui/app/SystemInfo.h"
+
+namespace tvr7::gui {
+
+class frmMain;
+class frmSplash;
+
+// Where the program starts and what stands in for the person at the screen. Empty pointers
+// take the program's own: message boxes, the per-user store, the platform's file dialogs.
+struct StartupEnvironment {
+    std::string programFolder;
+    std::uint32_t systemLocaleId = 0x409;
+    core::Prompts* prompts = nullptr;
+    core::SettingsStore* placementStore = nullptr;
+    FileDialogs* dialogs = nullptr;
+    bool showSplash = true;
+};
+
+// The program's run: the start-up sequence that prepares every piece of state before the first
+// window, the splash, the main window, and the exit steps after it unloads.
+class Application {
+public:
+    explicit Application(StartupEnvironment environment);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs the start-up sequence; the main window shows when the splash closes.
+    void Start();
+
+    frmMain& mainWindow() { return *mainWindow_; }
+    frmSplash* splash() { return splash_.get(); }
+    core::Document& document() { return document_; }
+    core::LanguageState& language() { return language_; }
+    const CaptionTables& captions() const { return captions_; }
+    int configuredPort() const { return configuredPort_; }
+    bool decTableLoaded() const { return decTable_.has_value(); }
+
+private:
+    void LoadVersions();
+    void ResetMessageSuppression();
+    void ForceDecimalPoint();
+    void ChooseLanguageAndDefaults();
+    void ReadDecTableFile();
+    void QueryOperatingSystem();
+    void ReadPortSettings();
+    void CheckConfiguredPort();
+    void StorePortSettings();
+    void ShowSplash();
+    void PrepareTestDataTable();
+    void BuildNewDocument();
+    void CreateMainWindow();
+    void LoadBatchSelections();
+    void LoadRadioInformationFlags();
+
+    void ShowMainWindow();
+    void ShutDown();
+    std::string InProgramFolder(const std::string& relative) const;
+
+    StartupEnvironment environment_;
+    core::LanguageState language_;
+    CaptionTables captions_;
+    core::SystemClock clock_;
+    std::unique_ptr<core::Prompts> ownedPrompts_;
+    core::Prompts& prompts_;
+    std::unique_ptr<core::SettingsStore> ownedPlacementStore_;
+    core::SettingsStore& placementStore_;
+    std::unique_ptr<QtFileDialogs> ownedDialogs_;
+    FileDialogs& dialogs_;
+    core::Document document_;
+    std::unique_ptr<DocumentFiles> files_;
+    DecimalSeparator decimalSeparator_;
+    std::optional<std::vector<std::uint8_t>> decTable_;
+    std::optional<OsVersion> osVersion_;
+    int configuredPort_ = 0;
+    std::unique_ptr<frmSplash> splash_;
+    std::unique_ptr<frmMain> mainWindow_;
+    bool shutDown_ = false;
+};
+
+}  // namespace tvr7::gui
