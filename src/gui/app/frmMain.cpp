@@ -86,7 +86,10 @@ frmMain::frmMain(const MainWindowContext& context, QWidget* parent)
     clockTimer_.start(kClockMilliseconds);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The child windows go after this object; they must not call back into it.
+    disconnect(mdiArea_, nullptr, this, nullptr);
+}
 
 // ---------------------------------------------------------------- building the window
 

@@ -1,0 +1,308 @@
+// The main window: title, document commands with their questions, language switch, view
+// commands, the splitter and the stored placement.
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "AppFixture.h"
+#include "core/model/RecordOperations.h"
+#include "gui/app/Twips.h"
+
+namespace tvr7::test {
+namespace {
+
+using core::Answer;
+using core::UiLanguage;
+
+const std::string kOverwriteEnglish = "file will be Overwrite,Continue?";
+
+class AppMainWindowTest : public MainWindowFixture {};
+
+TEST_F(AppMainWindowTest, TitleAfterLoadNamesModelBandAndNewFileInBothLanguages) {
+    struct Case {
+        UiLanguage language;
+        const char* title;
+        const char* portPanel;
+    } cases[] = {
+        {UiLanguage::English, "TVR_7[TVR-7:400 - 480 MHz][File Name:new.dat]", "COM1"},
+        {UiLanguage::Chinese, "TVR_7[TVR-7:400 - 480 MHz][文件名:new.dat]", "通信口1"},
+    };
+    for (const Case& c : cases) {
+        Load(c.language);
+        EXPECT_EQ(Title(), QString::fromUtf8(c.title));
+        EXPECT_EQ(window->findChild<QLabel*>("Panel2")->text(), "TVR-7[400 - 480 MHz]");
+        EXPECT_EQ(window->findChild<QLabel*>("Panel3")->text(), QString::fromUtf8(c.portPanel));
+        EXPECT_EQ(OpenWindowNames(), QStringList{"frmCommChInfo"});
+    }
+}
+
+TEST_F(AppMainWindowTest, SaveOnNewDocumentGoesThroughSaveAsThenAsksBeforeOverwriting) {
+    Load();
+    dialogs.expectSave("/tmp/docs/radio.dat");
+    Item("mnuFileSave")->trigger();
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].filter, "Data File (*.dat)");
+    EXPECT_EQ(dialogs.calls[0].preset, "new.dat");
+    EXPECT_EQ(files.saved, std::vector<std::string>{"/tmp/docs/radio.dat"});
+    EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:radio.dat]");
+
+    prompts.expect("\"radio.dat\"" + kOverwriteEnglish, Answer::Cancel);
+    Item("mnuFileSave")->trigger();
+    EXPECT_EQ(files.saved.size(), 1u);
+    EXPECT_EQ(prompts.shown.back().icon, core::Icon::Question);
+    EXPECT_EQ(prompts.shown.back().buttons, core::Buttons::OkCancel);
+
+    prompts.expect("\"radio.dat\"" + kOverwriteEnglish, Answer::Ok);
+    Item("mnuFileSave")->trigger();
+    EXPECT_EQ(files.saved.size(), 2u);
+}
+
+TEST_F(AppMainWindowTest, CancelledSaveAsChangesNothing) {
+    Load();
+    dialogs.expectSave(std::nullopt);
+    Item("mnuFileSaveAs")->trigger();
+    EXPECT_TRUE(files.saved.empty());
+    EXPECT_EQ(document.fileName, "new.dat");
+    EXPECT_TRUE(document.neverSaved);
+}
+
+TEST_F(AppMainWindowTest, OpenOnUnchangedDocumentShowsTheOpenDialogAtOnce) {
+    Load();
+    files.files["/tmp/a.dat"] = document.SavedRecord;
+    dialogs.expectOpen("/tmp/a.dat");
+    Item("mnuFileOpen")->trigger();
+    EXPECT_EQ(files.opened, std::vector<std::string>{"/tmp/a.dat"});
+    EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:a.dat]");
+    EXPECT_EQ(OpenWindowNames(), QStringList{"frmCommChInfo"});
+}
+
+TEST_F(AppMainWindowTest, OpenOnChangedNewDocumentSavesThroughSaveAsBeforeTheOpenDialog) {
+    Load();
+    files.files["/tmp/b.dat"] = document.SavedRecord;
+    ChangeDocument();
+    prompts.expect("File has been modify,save it now?", Answer::Yes);
+    dialogs.expectSave("/tmp/first.dat");
+    dialogs.expectOpen("/tmp/b.dat");
+    Item("mnuFileOpen")->trigger();
+    EXPECT_EQ(prompts.shown.at(0).icon, core::Icon::Warning);
+    EXPECT_EQ(prompts.shown.at(0).buttons, core::Buttons::YesNoCancel);
+    EXPECT_EQ(files.saved, std::vector<std::string>{"/tmp/first.dat"});
+    EXPECT_EQ(files.opened, std::vector<std::string>{"/tmp/b.dat"});
+}
+
+TEST_F(AppMainWindowTest, OpenOnChangedSavedDocumentWritesItsFileWithoutAsking) {
+    Load();
+    document.fileName = "/tmp/kept.dat";
+    document.neverSaved = false;
+    ChangeDocument();
+    prompts.expect("File has been modify,save it now?", Answer::Yes);
+    dialogs.expectOpen(std::nullopt);
+    Item("mnuFileOpen")->trigger();
+    EXPECT_EQ(files.saved, std::vector<std::string>{"/tmp/kept.dat"});
+    EXPECT_TRUE(files.opened.empty());
+}
+
+TEST_F(AppMainWindowTest, OpenAnswersNoAndCancel) {
+    Load();
+    ChangeDocument();
+    prompts.expect("File has been modify,save it now?", Answer::Cancel);
+    Item("mnuFileOpen")->trigger();
+    EXPECT_TRUE(dialogs.calls.empty());
+
+    prompts.expect("File has been modify,save it now?", Answer::No);
+    dialogs.expectOpen(std::nullopt);
+    Item("mnuFileOpen")->trigger();
+    EXPECT_TRUE(files.saved.empty());
+    EXPECT_EQ(document.fileName, "new.dat");
+}
+
+TEST_F(AppMainWindowTest, RefusedFileLeavesTheDocumentUnderItsOwnName) {
+    Load();
+    dialogs.expectSave("/tmp/mine.dat");
+    Item("mnuFileSaveAs")->trigger();
+    dialogs.expectOpen("/tmp/refused.dat");
+    Item("mnuFileOpen")->trigger();
+    EXPECT_EQ(files.opened, std::vector<std::string>{"/tmp/refused.dat"});
+    EXPECT_EQ(document.fileName, "/tmp/mine.dat");
+}
+
+TEST_F(AppMainWindowTest, ToolbarNewReplacesAtOnceWhileMenuNewAsksFirst) {
+    Load();
+    int before = files.newDocuments;
+    ChangeDocument();
+    window->ToolbarButton("新建")->trigger();
+    EXPECT_EQ(files.newDocuments, before + 1);
+    EXPECT_TRUE(core::RecordsEqual(document));
+
+    prompts.expect("All data will be cleared.", Answer::Cancel);
+    Item("mnuFileNew")->trigger();
+    EXPECT_EQ(files.newDocuments, before + 1);
+    EXPECT_EQ(prompts.shown.back().icon, core::Icon::Warning);
+
+    prompts.expect("All data will be cleared.", Answer::Ok);
+    Item("mnuFileNew")->trigger();
+    EXPECT_EQ(files.newDocuments, before + 2);
+}
+
+TEST_F(AppMainWindowTest, LanguageChangeClosesEveryChildAndReopensTheGridInTheNewLanguage) {
+    Load(UiLanguage::Chinese);
+    Item("mnuOptFeature")->trigger();
+    Item("mnuDTMF")->trigger();
+    ASSERT_EQ(OpenWindowNames().size(), 3);
+
+    language.current = UiLanguage::English;
+    window->Form_Activate();
+    EXPECT_EQ(OpenWindowNames(), QStringList{"frmCommChInfo"});
+    EXPECT_EQ(window->FindChildWindow("frmCommChInfo")->windowTitle(),
+              "Channel Information[Channel - 1]");
+    EXPECT_EQ(Item("mnuFile")->text(), "&File");
+    EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:new.dat]");
+    auto* tree = window->findChild<QTreeWidget*>("TreeView1");
+    EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), "Channel Information");
+}
+
+TEST_F(AppMainWindowTest, ActivationWithTheSameLanguageChangesNothing) {
+    Load();
+    Item("mnuScanInfo")->trigger();
+    window->Form_Activate();
+    EXPECT_EQ(OpenWindowNames(), (QStringList{"frmCommChInfo", "FrmScanInfo"}));
+}
+
+TEST_F(AppMainWindowTest, TreeListsTheEditorsAndOpensThemOnce) {
+    Load();
+    auto* tree = window->findChild<QTreeWidget*>("TreeView1");
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->text(0), "TVR-7");
+    EXPECT_TRUE(root->isExpanded());
+    QStringList texts;
+    for (int i = 0; i < root->childCount(); ++i) texts << root->child(i)->text(0);
+    EXPECT_EQ(texts, (QStringList{"Channel Information", "Function Setup", "Key Setting",
+                                  "Scan Information", "DTMF", "Embedded Message",
+                                  "Local Message"}));
+    emit tree->itemClicked(root->child(2), 0);
+    emit tree->itemClicked(root->child(2), 0);
+    EXPECT_EQ(OpenWindowNames(), (QStringList{"frmCommChInfo", "FrmKeyAssignm"}));
+}
+
+TEST_F(AppMainWindowTest, TestDataItemAndNodeOnlyWithTheTestDataFlag) {
+    document.testDataEnabled = true;
+    Load();
+    EXPECT_TRUE(Item("mnuTestData")->isVisible());
+    auto* root = window->findChild<QTreeWidget*>("TreeView1")->topLevelItem(0);
+    EXPECT_EQ(root->child(6)->text(0), "Test Data Information");
+
+    document.testDataEnabled = false;
+    Load();
+    EXPECT_FALSE(Item("mnuTestData")->isVisible());
+}
+
+TEST_F(AppMainWindowTest, ChannelEditCommandsShowOnlyWhileTheGridIsActive) {
+    Load();
+    QAction* cut = window->ToolbarButton("CHCut");
+    QAction* menu = window->findChild<QMenu*>("mnuCHEdit")->menuAction();
+    window->ShowCHInfo(false);
+    EXPECT_FALSE(cut->isVisible());
+    EXPECT_FALSE(menu->isVisible());
+    window->ShowCHInfo(true);
+    EXPECT_TRUE(cut->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(window->ToolbarButton("CHPaste")->toolTip(), "Paste(&V)");
+    EXPECT_EQ(window->ToolbarButton("ReadRadio")->toolTip(), "&Read from Radio");
+}
+
+TEST_F(AppMainWindowTest, ViewCommandsToggleTreeToolbarAndStatusBar) {
+    Load();
+    window->show();
+    auto* panel = window->findChild<QWidget*>("Picture1");
+    Item("mnuTreeView")->trigger();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(Item("mnuTreeView")->isChecked());
+    Item("mnuTreeView")->trigger();
+    EXPECT_TRUE(panel->isVisible());
+
+    window->findChild<QToolBar*>("Toolbar1")->actions().front()->trigger();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(Item("mnuTreeView")->isChecked());
+
+    Item("mnuViewToolbar")->trigger();
+    EXPECT_FALSE(window->findChild<QToolBar*>("tbToolBar")->isVisible());
+    Item("mnuViewStatusBar")->trigger();
+    EXPECT_FALSE(window->statusBar()->isVisible());
+}
+
+TEST_F(AppMainWindowTest, SplitterNeverMakesThePanelNarrowerThan300Twips) {
+    Load();
+    window->resize(900, 600);
+    window->show();
+    auto* panel = window->findChild<QWidget*>("Picture1");
+    auto* splitter = window->findChild<QPushButton*>("CommandMove");
+    auto drag = [&](int dx) {
+        QPointF at(2, 10);
+        QMouseEvent press(QEvent::MouseButtonPress, at, splitter->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(splitter, &press);
+        QPointF to(dx, 10);
+        QMouseEvent move(QEvent::MouseMove, to, splitter->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(splitter, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, splitter->mapToGlobal(to),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(splitter, &release);
+    };
+    int start = panel->width();
+    drag(40);
+    EXPECT_EQ(panel->width(), start + 40);
+    int lowest = gui::TwipsToPixelsX(300, *panel);
+    drag(lowest - panel->width() - 1);
+    EXPECT_EQ(panel->width(), start + 40);
+    drag(lowest - panel->width());
+    EXPECT_EQ(panel->width(), lowest);
+    drag(window->width());
+    EXPECT_EQ(panel->width(), lowest);
+}
+
+TEST_F(AppMainWindowTest, PlacementIsRestoredAndStoredUnlessMinimized) {
+    store.values = {{"Settings/MainLeft", "1440"}, {"Settings/MainWidth", "11520"}};
+    Load();
+    EXPECT_EQ(window->width(), gui::TwipsToPixelsX(11520, *window));
+    EXPECT_EQ(window->x(), gui::TwipsToPixelsX(1440, *window));
+
+    window->showMinimized();
+    auto before = store.values;
+    window->close();
+    EXPECT_EQ(store.values, before);
+
+    Load();
+    window->showNormal();
+    window->resize(gui::TwipsToPixelsX(14400, *window), 700);
+    window->close();
+    EXPECT_EQ(store.values["Settings/MainWidth"], "14400");
+}
+
+TEST_F(AppMainWindowTest, CloseAllWindowsClosesChildWindowsAndDialogs) {
+    Load();
+    Item("mnuKeyAssignm")->trigger();
+    auto* dialog = new QDialog(window.get());
+    dialog->show();
+    Item("mnuCloseAll")->trigger();
+    EXPECT_TRUE(OpenWindowNames().isEmpty());
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(AppMainWindowTest, WindowsNotThereYetSayWhichWindowTheyStandFor) {
+    Load();
+    prompts.expect("This window is not available yet.");
+    Item("mnuFilePrint")->trigger();
+    EXPECT_EQ(prompts.shown.back().title, "Print List");
+}
+
+}  // namespace
+}  // namespace tvr7::test
