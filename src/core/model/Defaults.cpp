@@ -137,6 +137,7 @@ void CopyWorkingToSaved(Document& document) {
 void CopySavedToWorking(Document& document) {
     document.WorkingRecord = document.SavedRecord;
     document.workingFlags = document.savedFlags;
+    if (document.testDataEnabled) document.workingTestData = document.savedTestData;
     document.modelCode = document.WorkingRecord.modelCode.fieldText();
     document.SetBand(BandLabel(document.WorkingRecord.bandIndex));
 }

@@ -23,7 +23,8 @@ void ResetToDefaults(Document& document);
 // test-data table when enabled) into their saved copies.
 void CopyWorkingToSaved(Document& document);
 
-// The saved record and flags into the working copies, then model code and band state from it.
+// The saved record and flags (and the test-data table when enabled) into the working copies,
+// then model code and band state from the record.
 void CopySavedToWorking(Document& document);
 
 }  // namespace tvr7::core

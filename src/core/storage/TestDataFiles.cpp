@@ -1,0 +1,70 @@
+#include "core/storage/TestDataFiles.h"
+
+#include <cstdint>
+#include <fstream>
+
+#include "core/platform/StagedWrites.h"
+#include "core/storage/ProgramFolder.h"
+
+namespace tvr7::core {
+
+namespace {
+
+constexpr std::size_t kMarkerBytes = 128;
+
+}  // namespace
+
+bool EvaluateTestDataMarker(const std::string& programFolder) {
+    std::ifstream in(InProgramFolder(programFolder, kTestDataMarkerFile), std::ios::binary);
+    if (!in) return false;
+    std::string text(kMarkerBytes, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(kMarkerBytes));
+    if (in.bad()) return false;
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    text = text.substr(0, text.find('\0'));
+    return text == kTestDataMarker;
+}
+
+void PrepareTestData(Document& document, const std::string& programFolder) {
+    document.workingTestData.fill(0);
+    document.savedTestData = document.workingTestData;
+    document.testDataEnabled = EvaluateTestDataMarker(programFolder);
+}
+
+std::string CompanionName(const std::string& dataFileName) {
+    if (dataFileName.size() <= 3) return {};
+    return dataFileName.substr(0, dataFileName.size() - 4) + ".ted";
+}
+
+void LoadCompanion(Document& document, const std::string& dataFileName) {
+    std::string companion = CompanionName(dataFileName);
+    if (!companion.empty()) ReadTestDataFile(companion, document.savedTestData);
+}
+
+bool SaveCompanion(const Document& document, const std::string& dataFileName) {
+    std::string companion = CompanionName(dataFileName);
+    return !companion.empty() && WriteTestDataFile(companion, document.savedTestData);
+}
+
+bool ReadTestDataFile(const std::string& path, TestDataTable& table) {
+    Bytes bytes;
+    if (!ReadWholeFile(path, bytes)) return false;
+    bytes.resize(kTestDataFileSize, 0);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    }
+    return true;
+}
+
+bool WriteTestDataFile(const std::string& path, const TestDataTable& table) {
+    Bytes bytes;
+    for (std::int16_t entry : table) {
+        auto bits = static_cast<std::uint16_t>(entry);
+        bytes.push_back(static_cast<std::uint8_t>(bits & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(bits >> 8));
+    }
+    return WriteFileReplacing(path, bytes);
+}
+
+}  // namespace tvr7::core

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "core/model/Document.h"
+#include "core/model/RadioData.h"
+
+namespace tvr7::core {
+
+// The marker file that switches the factory test data on, and the text it must hold.
+inline constexpr const char* kTestDataMarkerFile = "TestData.ini";
+inline constexpr const char* kTestDataMarker = "TVR7-FACTORY-TEST-DATA";
+inline constexpr std::size_t kTestDataFileSize = 32;
+
+// True when the program folder holds the marker file with the marker text (its first 128
+// bytes, trailing blanks removed, cut at the first NUL).
+bool EvaluateTestDataMarker(const std::string& programFolder);
+
+// Zeroes the working table, copies it to the saved one and sets the document's test-data flag
+// from the marker file. Runs once at start-up, before the first new document.
+void PrepareTestData(Document& document, const std::string& programFolder);
+
+// The ".ted" file that travels with a data file: radio.dat pairs with radio.ted. Empty for a
+// name of 3 characters or fewer.
+std::string CompanionName(const std::string& dataFileName);
+
+// Reads the data file's companion into the saved table when it exists; nothing otherwise.
+void LoadCompanion(Document& document, const std::string& dataFileName);
+
+// Writes the saved table to the data file's companion; false when that fails.
+bool SaveCompanion(const Document& document, const std::string& dataFileName);
+
+// Reads a ".ted" file into the table; false, and the table untouched, when the file is missing
+// or unreadable. A short file reads as if padded with zeros.
+bool ReadTestDataFile(const std::string& path, TestDataTable& table);
+
+// Writes the table as a 32-byte ".ted" file; false when it cannot be written.
+bool WriteTestDataFile(const std::string& path, const TestDataTable& table);
+
+}  // namespace tvr7::core

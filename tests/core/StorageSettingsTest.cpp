@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+
+#include "TempDir.h"
+#include "core/platform/StagedWrites.h"
+#include "core/platform/TextEncoding.h"
+#include "core/storage/BatchFunctionSet.h"
+#include "core/storage/InfoFlagsFile.h"
+#include "core/storage/IniFile.h"
+#include "core/storage/LanguageText.h"
+#include "core/storage/StartupSettings.h"
+#include "core/storage/TestDataFiles.h"
+#include "core/storage/VersionTable.h"
+#include "core/storage/WindowPlacement.h"
+
+namespace tvr7::core {
+namespace {
+
+using test::ReadBytes;
+using test::ReadText;
+using test::WriteBytes;
+using test::WriteText;
+
+class SettingsFilesTest : public ::testing::Test {
+protected:
+    SettingsFilesTest() : program(dir.file("V300")) {
+        std::filesystem::create_directories(program);
+    }
+
+    test::TempDir dir;
+    std::string program;
+};
+
+TEST_F(SettingsFilesTest, ProfileReadMatchesWithoutCaseAndTrims) {
+    std::string ini = dir.file("a.ini");
+    WriteText(ini,
+              "; comment\r\n[Other]\r\nkey=wrong\r\n[ Language ]\r\n  ComPort  =  7  \r\n"
+              "quoted=\" spaced \"\r\nlong=0123456789\r\n");
+    struct Case {
+        const char* section;
+        const char* key;
+        std::size_t buffer;
+        const char* expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"language", "comport", 512, "7"},
+             {"LANGUAGE", "COMPORT", 512, "7"},
+             {"language", "quoted", 512, " spaced "},
+             {"language", "long", 5, "0123"},
+             {"language", "key", 512, "fallback"},
+             {"missing", "comport", 512, "fallback"},
+         }) {
+        EXPECT_EQ(ReadProfileString(ini, c.section, c.key, "fallback", c.buffer), c.expected)
+            << c.section << "/" << c.key;
+    }
+    EXPECT_EQ(ReadProfileString(dir.file("none.ini"), "a", "b", "x", 512), "x");
+}
+
+TEST_F(SettingsFilesTest, ProfileWriteChangesOnlyItsLine) {
+    std::string ini = dir.file("a.ini");
+    std::string before = "; keep me\r\n[language]\r\nIsFirstRun = 1\r\ncomPort=1\r\n\r\n[x]\r\ny=2";
+    WriteText(ini, before);
+
+    ASSERT_TRUE(WriteProfileString(ini, "LANGUAGE", "isfirstrun", "0"));
+    EXPECT_EQ(ReadText(ini),
+              "; keep me\r\n[language]\r\nisfirstrun=0\r\ncomPort=1\r\n\r\n[x]\r\ny=2");
+
+    ASSERT_TRUE(WriteProfileString(ini, "language", "StopBit", "1"));
+    EXPECT_EQ(
+        ReadText(ini),
+        "; keep me\r\n[language]\r\nisfirstrun=0\r\ncomPort=1\r\nStopBit=1\r\n\r\n[x]\r\ny=2");
+
+    ASSERT_TRUE(WriteProfileString(ini, "x", "z", "3"));
+    EXPECT_EQ(ReadText(ini),
+              "; keep me\r\n[language]\r\nisfirstrun=0\r\ncomPort=1\r\nStopBit=1\r\n\r\n[x]\r\ny=2"
+              "\r\nz=3\r\n");
+
+    ASSERT_TRUE(WriteProfileString(ini, "new", "k", "v"));
+    EXPECT_TRUE(ReadText(ini).ends_with("z=3\r\n[new]\r\nk=v\r\n"));
+
+    ASSERT_TRUE(WriteProfileString(dir.file("fresh.ini"), "s", "k", "v"));
+    EXPECT_EQ(ReadText(dir.file("fresh.ini")), "[s]\r\nk=v\r\n");
+}
+
+TEST_F(SettingsFilesTest, FirstRunIsClearedAndPortWritten) {
+    std::string setup = program + "/language/mysetup.ini";
+    WriteText(setup, "[language]\r\nIsFirstRun=1\r\ncomPort=3\r\nHandshaking=2\r\nStopBit=1\r\n");
+
+    StartupSettings first = ReadStartupSettings(program);
+    EXPECT_TRUE(first.isFirstRun);
+    EXPECT_EQ(first.comPort, 3);
+    EXPECT_EQ(first.handshaking, 2);
+    EXPECT_EQ(first.stopBit, 1);
+
+    ASSERT_TRUE(ClearFirstRun(program));
+    ASSERT_TRUE(WriteComPort(program, 12));
+    StartupSettings second = ReadStartupSettings(program);
+    EXPECT_FALSE(second.isFirstRun);
+    EXPECT_EQ(second.comPort, 12);
+    EXPECT_EQ(ReadProfileString(setup, "language", "IsFirstRun", "", 512), "0");
+}
+
+TEST_F(SettingsFilesTest, SettingValuesConvertAsTheProgramReadsThem) {
+    for (auto [text, value] : std::vector<std::pair<std::string, bool>>{{"True", true},
+                                                                        {"true", true},
+                                                                        {"False", false},
+                                                                        {"-1", true},
+                                                                        {"0", false},
+                                                                        {"", false},
+                                                                        {"yes", false},
+                                                                        {"2", true}}) {
+        EXPECT_EQ(SettingBoolean(text), value) << text;
+    }
+    EXPECT_EQ(SettingInteger(""), 0);
+    EXPECT_EQ(SettingInteger("COM3"), 0);
+    EXPECT_EQ(SettingInteger("4x"), 4);
+    EXPECT_EQ(SettingInteger("99999999999"), 0);
+    EXPECT_EQ(ReadStartupSettings(dir.file("nowhere")).comPort, 0);
+}
+
+TEST_F(SettingsFilesTest, InfoFlagsRecordIsSixteenBytes) {
+    EXPECT_EQ(LoadInfoFlags(program), InfoFlags{});
+
+    ASSERT_TRUE(SaveInfoFlags(program, InfoFlags{{1, 0, 1}}));
+    EXPECT_EQ(ReadBytes(program + "/Setting.ini"),
+              (Bytes{1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(LoadInfoFlags(program), (InfoFlags{{1, 0, 1}}));
+
+    WriteBytes(program + "/Setting.ini", {0, 0, 1, 0});
+    EXPECT_EQ(LoadInfoFlags(program), (InfoFlags{{0, 1, 0}}));
+}
+
+class MemoryStore : public SettingsStore {
+public:
+    std::optional<std::string> read(const std::string& section,
+                                    const std::string& name) const override {
+        auto found = values.find(section + "/" + name);
+        return found == values.end() ? std::nullopt : std::optional(found->second);
+    }
+    void write(const std::string& section, const std::string& name,
+               const std::string& value) override {
+        values[section + "/" + name] = value;
+    }
+    std::map<std::string, std::string> values;
+};
+
+TEST_F(SettingsFilesTest, WindowPlacementIsKeptUnlessMinimized) {
+    MemoryStore store;
+    EXPECT_EQ(LoadWindowPlacement(store), (WindowPlacement{100, 100, 14500, 10500}));
+
+    SaveWindowPlacement(store, {1, 2, 3, 4}, false);
+    EXPECT_EQ(store.values["Settings/MainWidth"], "3");
+    SaveWindowPlacement(store, {9, 9, 9, 9}, true);
+    EXPECT_EQ(LoadWindowPlacement(store), (WindowPlacement{1, 2, 3, 4}));
+}
+
+TEST_F(SettingsFilesTest, VersionTableComesFromTheParentFolder) {
+    WriteText(dir.file("Version.ini"),
+              "[Version]\r\nFirmVersionCount=3\r\n[Firm]\r\nFirm0=V300V300\r\nFirm1=V300V200\r\n"
+              "Firm2=V250V200\r\n");
+
+    VersionTable table = LoadVersionTable(program);
+
+    EXPECT_EQ(table.pairs,
+              (std::vector<VersionPair>{{"V300", "V300"}, {"V300", "V200"}, {"V250", "V200"}}));
+    EXPECT_TRUE(IsCompatible(table, "V300", "V200"));
+    EXPECT_FALSE(IsCompatible(table, "V250", "V300"));
+    EXPECT_EQ(ProgramForData(table, "V200"), "V300");
+    EXPECT_EQ(ProgramForData(table, "V100"), "");
+    EXPECT_TRUE(LoadVersionTable(dir.file("elsewhere/V300")).pairs.empty());
+    EXPECT_EQ(VersionDisplay("V200"), "V2.00");
+}
+
+TEST_F(SettingsFilesTest, LanguageTextReadsTheSectionOfItsKey) {
+    WriteText(program + "/language/english.ini",
+              "[OTHER]\r\n8999=other\r\n[Msg]\r\n9062=  question  \r\n[CHBatch]\r\n15050=batch\r\n"
+              "[Others]\r\n30000=others\r\n8999=wrong\r\n");
+    LanguageState english;
+    for (auto [key, text] : std::vector<std::pair<int, std::string>>{{8999, "other"},
+                                                                     {9062, "question"},
+                                                                     {15050, "batch"},
+                                                                     {30000, "others"},
+                                                                     {9063, ""}}) {
+        EXPECT_EQ(LanguageText(program, english, key), text) << key;
+    }
+    EXPECT_EQ(LanguageText(dir.path(), english, 9062), "");
+}
+
+TEST_F(SettingsFilesTest, ChineseLanguageFileIsReadFromGbk) {
+    std::string gbk = FromUtf8("[Msg]\r\n9062=是否启动该版本的程序？\r\n", CodePage::Gbk936);
+    ASSERT_EQ(gbk.find("是"), std::string::npos) << "stored as GBK, not UTF-8";
+    WriteText(program + "/language/chinese.ini", gbk);
+    LanguageState chinese{UiLanguage::Chinese, UiLanguage::Chinese};
+
+    EXPECT_EQ(LanguageText(program, chinese, 9062), "是否启动该版本的程序？");
+}
+
+TEST_F(SettingsFilesTest, CodePageConversionSurvivesBadInput) {
+    EXPECT_EQ(ToUtf8("ab\xC4", CodePage::Gbk936), "ab");  // a cut double-byte character
+    EXPECT_EQ(FromUtf8("a€b", CodePage::Gbk936),
+              "a\x80"
+              "b");
+    EXPECT_EQ(FromUtf8("a\xF0\x9F\x98\x80z", CodePage::Gbk936), "a?z");
+    EXPECT_EQ(ToUtf8("caf\xE9", CodePage::Western1252), "café");
+}
+
+TEST_F(SettingsFilesTest, BatchFunctionSetIsCreatedWithTheDefaults) {
+    BatchFunctionSet set = LoadBatchFunctionSet(program);
+
+    Bytes expected{1, 1, 1, 1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 1, 1, 0, 0};
+    EXPECT_EQ(ReadBytes(program + "/BatchFun.ini"), expected);
+    EXPECT_EQ(Bytes(set.begin(), set.end()), expected);
+}
+
+TEST_F(SettingsFilesTest, ReservedBatchBytesAreClearedInMemoryOnly) {
+    Bytes stored(20, 1);
+    WriteBytes(program + "/BatchFun.ini", stored);
+
+    BatchFunctionSet set = LoadBatchFunctionSet(program);
+
+    EXPECT_EQ(set[11], 0);
+    EXPECT_EQ(set[9], 1);
+    EXPECT_EQ(ReadBytes(program + "/BatchFun.ini"), stored);
+    ASSERT_TRUE(SaveBatchFunctionSet(program, set));
+    EXPECT_EQ(ReadBytes(program + "/BatchFun.ini")[11], 0);
+}
+
+TEST_F(SettingsFilesTest, MarkerFileSwitchesTestDataOn) {
+    std::string marker = program + "/TestData.ini";
+    EXPECT_FALSE(EvaluateTestDataMarker(program));
+    struct Case {
+        std::string content;
+        bool enabled;
+    };
+    for (const Case& c : std::vector<Case>{
+             {kTestDataMarker, true},
+             {std::string(kTestDataMarker) + "   ", true},
+             {std::string(kTestDataMarker) + std::string(1, '\0') + "junk", true},
+             {std::string(kTestDataMarker) + "\r\n", false},
+             {std::string(kTestDataMarker) + "x", false},
+             {"", false},
+         }) {
+        WriteText(marker, c.content);
+        EXPECT_EQ(EvaluateTestDataMarker(program), c.enabled) << c.content;
+    }
+}
+
+TEST_F(SettingsFilesTest, TestDataFileIsSixteenLittleEndianEntries) {
+    TestDataTable table{};
+    table[0] = 1;
+    table[15] = -1;
+    ASSERT_TRUE(WriteTestDataFile(dir.file("t.ted"), table));
+    Bytes bytes = ReadBytes(dir.file("t.ted"));
+    ASSERT_EQ(bytes.size(), 32u);
+    EXPECT_EQ(bytes[0], 1);
+    EXPECT_EQ(bytes[31], 0xFF);
+
+    TestDataTable read{};
+    read[4] = 4;
+    EXPECT_FALSE(ReadTestDataFile(dir.file("none.ted"), read));
+    EXPECT_EQ(read[4], 4);
+    WriteBytes(dir.file("short.ted"), {7, 0, 8});
+    ASSERT_TRUE(ReadTestDataFile(dir.file("short.ted"), read));
+    EXPECT_EQ(read[0], 7);
+    EXPECT_EQ(read[1], 8);
+    EXPECT_EQ(read[4], 0);
+    EXPECT_EQ(CompanionName("abc"), "");
+    EXPECT_EQ(CompanionName("a.dat"), "a.ted");
+}
+
+TEST_F(SettingsFilesTest, ProcessKilledBeforeCommitLeavesThePreviousFile) {
+    std::string target = dir.file("radio.dat");
+    WriteText(target, "previous");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        StagedWrites writes;
+        writes.stage(target, Bytes(2019, 1));
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    EXPECT_EQ(ReadText(target), "previous");
+    {
+        StagedWrites writes;
+        ASSERT_TRUE(writes.stage(target, Bytes{'n', 'e', 'w'}));
+        EXPECT_EQ(ReadText(target), "previous");
+        ASSERT_TRUE(writes.commit());
+    }
+    EXPECT_EQ(ReadText(target), "new");
+}
+
+}  // namespace
+}  // namespace tvr7::core
