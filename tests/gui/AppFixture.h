@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <filesystem>
 #include <deque>
 #include <map>
 #include <optional>
@@ -17,6 +19,8 @@
 #include "gui/app/CaptionTables.h"
 #include "gui/app/DocumentFiles.h"
 #include "gui/app/FileDialogs.h"
+#include "gui/app/StorageDocumentFiles.h"
+#include "core/storage/DataFile.h"
 #include "gui/app/frmMain.h"
 
 namespace tvr7::test {
@@ -64,39 +68,11 @@ private:
     std::deque<std::pair<Kind, std::optional<std::string>>> expected_;
 };
 
-// Data files kept in memory: what was saved under which name, and what an open finds there.
-class MemoryDocumentFiles : public gui::DocumentFiles {
+// Hands over to no other program version: the open goes on as without one.
+class NoHandOver : public core::ProcessLauncher {
 public:
-    void NewDocument(core::Document& document) override {
-        ++newDocuments;
-        document.neverSaved = true;
-        document.fileName = core::kNewFileName;
-        core::ResetToDefaults(document);
-        core::CopyWorkingToSaved(document);
-    }
-    bool OpenDataFile(core::Document& document,
-                      const std::function<void()>& showLoaded) override {
-        opened.push_back(document.fileName);
-        auto file = files.find(document.fileName);
-        if (file == files.end()) return false;
-        document.SavedRecord = file->second;
-        core::CopySavedToWorking(document);
-        if (showLoaded) showLoaded();
-        document.neverSaved = false;
-        return true;
-    }
-    bool SaveDataFile(core::Document& document) override {
-        saved.push_back(document.fileName);
-        core::CopyWorkingToSaved(document);
-        files[document.fileName] = document.SavedRecord;
-        document.neverSaved = false;
-        return true;
-    }
-
-    int newDocuments = 0;
-    std::vector<std::string> opened;
-    std::vector<std::string> saved;
-    std::map<std::string, core::RadioData> files;
+    bool startDetached(const std::string&) override { return false; }
+    void endThisProgram() override {}
 };
 
 class MemorySettingsStore : public core::SettingsStore {
@@ -114,11 +90,31 @@ public:
     std::map<std::string, std::string> values;
 };
 
-// A loaded main window over a new document, English unless a test says otherwise.
+// A loaded main window over a new document in an empty program folder, English unless a test
+// says otherwise.
 class MainWindowFixture : public ::testing::Test {
 protected:
     MainWindowFixture()
-        : document(prompts, language, clock), captions(gui::FillCaptionTables()) {}
+        : document(prompts, language, clock),
+          captions(gui::FillCaptionTables()),
+          site{folder.path().toStdString(), "tvr7", core::VersionTable{{{"V300", "V300"}}}},
+          files(site, launcher) {}
+
+    std::string PathOf(const std::string& name) const {
+        return folder.path().toStdString() + "/" + name;
+    }
+    bool FileExists(const std::string& name) const {
+        return std::filesystem::exists(PathOf(name));
+    }
+    // A data file of a new document with the given channel count.
+    void WriteDataFile(const std::string& name, int channelCount) {
+        ScriptedPrompts quiet;
+        core::Document other(quiet, language, clock);
+        core::ResetToDefaults(other);
+        other.WorkingRecord.channelCount = static_cast<std::int16_t>(channelCount);
+        other.fileName = PathOf(name);
+        ASSERT_TRUE(core::SaveDataFile(other));
+    }
 
     gui::frmMain& Load(core::UiLanguage lang = core::UiLanguage::English) {
         language.current = lang;
@@ -145,7 +141,10 @@ protected:
     FixedClock clock;
     core::Document document;
     gui::CaptionTables captions;
-    MemoryDocumentFiles files;
+    QTemporaryDir folder;
+    core::ProgramSite site;
+    NoHandOver launcher;
+    gui::StorageDocumentFiles files;
     ScriptedFileDialogs dialogs;
     MemorySettingsStore store;
     int configuredPort = 1;

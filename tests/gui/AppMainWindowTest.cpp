@@ -10,6 +10,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
 
 #include "AppFixture.h"
 #include "core/model/RecordOperations.h"
@@ -45,68 +47,75 @@ TEST_F(AppMainWindowTest, TitleAfterLoadNamesModelBandAndNewFileInBothLanguages)
 
 TEST_F(AppMainWindowTest, SaveOnNewDocumentGoesThroughSaveAsThenAsksBeforeOverwriting) {
     Load();
-    dialogs.expectSave("/tmp/docs/radio.dat");
+    dialogs.expectSave(PathOf("radio.dat"));
     Item("mnuFileSave")->trigger();
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].filter, "Data File (*.dat)");
     EXPECT_EQ(dialogs.calls[0].preset, "new.dat");
-    EXPECT_EQ(files.saved, std::vector<std::string>{"/tmp/docs/radio.dat"});
+    EXPECT_EQ(std::filesystem::file_size(PathOf("radio.dat")), 2019u);
+    EXPECT_FALSE(document.neverSaved);
     EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:radio.dat]");
 
+    ChangeDocument();
     prompts.expect("\"radio.dat\"" + kOverwriteEnglish, Answer::Cancel);
     Item("mnuFileSave")->trigger();
-    EXPECT_EQ(files.saved.size(), 1u);
+    EXPECT_FALSE(core::RecordsEqual(document));
     EXPECT_EQ(prompts.shown.back().icon, core::Icon::Question);
     EXPECT_EQ(prompts.shown.back().buttons, core::Buttons::OkCancel);
 
     prompts.expect("\"radio.dat\"" + kOverwriteEnglish, Answer::Ok);
     Item("mnuFileSave")->trigger();
-    EXPECT_EQ(files.saved.size(), 2u);
+    EXPECT_TRUE(core::RecordsEqual(document));
+    EXPECT_EQ(dialogs.calls.size(), 1u);
 }
 
 TEST_F(AppMainWindowTest, CancelledSaveAsChangesNothing) {
     Load();
     dialogs.expectSave(std::nullopt);
     Item("mnuFileSaveAs")->trigger();
-    EXPECT_TRUE(files.saved.empty());
     EXPECT_EQ(document.fileName, "new.dat");
     EXPECT_TRUE(document.neverSaved);
+    EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:new.dat]");
 }
 
 TEST_F(AppMainWindowTest, OpenOnUnchangedDocumentShowsTheOpenDialogAtOnce) {
+    WriteDataFile("a.dat", 5);
     Load();
-    files.files["/tmp/a.dat"] = document.SavedRecord;
-    dialogs.expectOpen("/tmp/a.dat");
+    Item("mnuKeyAssignm")->trigger();
+    dialogs.expectOpen(PathOf("a.dat"));
     Item("mnuFileOpen")->trigger();
-    EXPECT_EQ(files.opened, std::vector<std::string>{"/tmp/a.dat"});
+    EXPECT_EQ(document.WorkingRecord.channelCount, 5);
     EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:a.dat]");
     EXPECT_EQ(OpenWindowNames(), QStringList{"frmCommChInfo"});
+    EXPECT_FALSE(document.neverSaved);
 }
 
 TEST_F(AppMainWindowTest, OpenOnChangedNewDocumentSavesThroughSaveAsBeforeTheOpenDialog) {
+    WriteDataFile("b.dat", 3);
     Load();
-    files.files["/tmp/b.dat"] = document.SavedRecord;
     ChangeDocument();
     prompts.expect("File has been modify,save it now?", Answer::Yes);
-    dialogs.expectSave("/tmp/first.dat");
-    dialogs.expectOpen("/tmp/b.dat");
+    dialogs.expectSave(PathOf("first.dat"));
+    dialogs.expectOpen(PathOf("b.dat"));
     Item("mnuFileOpen")->trigger();
     EXPECT_EQ(prompts.shown.at(0).icon, core::Icon::Warning);
     EXPECT_EQ(prompts.shown.at(0).buttons, core::Buttons::YesNoCancel);
-    EXPECT_EQ(files.saved, std::vector<std::string>{"/tmp/first.dat"});
-    EXPECT_EQ(files.opened, std::vector<std::string>{"/tmp/b.dat"});
+    EXPECT_TRUE(FileExists("first.dat"));
+    EXPECT_EQ(document.WorkingRecord.channelCount, 3);
+    EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:b.dat]");
 }
 
 TEST_F(AppMainWindowTest, OpenOnChangedSavedDocumentWritesItsFileWithoutAsking) {
     Load();
-    document.fileName = "/tmp/kept.dat";
-    document.neverSaved = false;
+    dialogs.expectSave(PathOf("kept.dat"));
+    Item("mnuFileSaveAs")->trigger();
+    std::filesystem::remove(PathOf("kept.dat"));
     ChangeDocument();
     prompts.expect("File has been modify,save it now?", Answer::Yes);
     dialogs.expectOpen(std::nullopt);
     Item("mnuFileOpen")->trigger();
-    EXPECT_EQ(files.saved, std::vector<std::string>{"/tmp/kept.dat"});
-    EXPECT_TRUE(files.opened.empty());
+    EXPECT_TRUE(FileExists("kept.dat"));
+    EXPECT_EQ(document.fileName, PathOf("kept.dat"));
 }
 
 TEST_F(AppMainWindowTest, OpenAnswersNoAndCancel) {
@@ -119,36 +128,43 @@ TEST_F(AppMainWindowTest, OpenAnswersNoAndCancel) {
     prompts.expect("File has been modify,save it now?", Answer::No);
     dialogs.expectOpen(std::nullopt);
     Item("mnuFileOpen")->trigger();
-    EXPECT_TRUE(files.saved.empty());
     EXPECT_EQ(document.fileName, "new.dat");
+    EXPECT_FALSE(core::RecordsEqual(document));
 }
 
 TEST_F(AppMainWindowTest, RefusedFileLeavesTheDocumentUnderItsOwnName) {
+    {
+        std::ofstream shortFile(PathOf("refused.dat"), std::ios::binary);
+        shortFile << "too short";
+    }
     Load();
-    dialogs.expectSave("/tmp/mine.dat");
+    dialogs.expectSave(PathOf("mine.dat"));
     Item("mnuFileSaveAs")->trigger();
-    dialogs.expectOpen("/tmp/refused.dat");
+    dialogs.expectOpen(PathOf("refused.dat"));
+    prompts.expect("file version error.");
     Item("mnuFileOpen")->trigger();
-    EXPECT_EQ(files.opened, std::vector<std::string>{"/tmp/refused.dat"});
-    EXPECT_EQ(document.fileName, "/tmp/mine.dat");
+    EXPECT_EQ(document.fileName, PathOf("mine.dat"));
+    EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:mine.dat]");
 }
 
 TEST_F(AppMainWindowTest, ToolbarNewReplacesAtOnceWhileMenuNewAsksFirst) {
     Load();
-    int before = files.newDocuments;
     ChangeDocument();
     window->ToolbarButton("新建")->trigger();
-    EXPECT_EQ(files.newDocuments, before + 1);
     EXPECT_TRUE(core::RecordsEqual(document));
+    EXPECT_EQ(document.WorkingRecord.channelCount, 0);
 
+    ChangeDocument();
     prompts.expect("All data will be cleared.", Answer::Cancel);
     Item("mnuFileNew")->trigger();
-    EXPECT_EQ(files.newDocuments, before + 1);
+    EXPECT_FALSE(core::RecordsEqual(document));
     EXPECT_EQ(prompts.shown.back().icon, core::Icon::Warning);
+    EXPECT_EQ(prompts.shown.back().buttons, core::Buttons::OkCancel);
 
     prompts.expect("All data will be cleared.", Answer::Ok);
     Item("mnuFileNew")->trigger();
-    EXPECT_EQ(files.newDocuments, before + 2);
+    EXPECT_TRUE(core::RecordsEqual(document));
+    EXPECT_EQ(document.WorkingRecord.channelCount, 0);
 }
 
 TEST_F(AppMainWindowTest, LanguageChangeClosesEveryChildAndReopensTheGridInTheNewLanguage) {

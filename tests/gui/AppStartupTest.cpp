@@ -3,9 +3,11 @@
 #include <QMouseEvent>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 
 #include "AppFixture.h"
+#include "core/storage/StartupSettings.h"
 #include "gui/app/Application.h"
 #include "gui/app/frmSplash.h"
 
@@ -92,6 +94,23 @@ TEST_F(AppStartupTest, ClickOnTheSplashShowsTheMainWindowAtOnce) {
     EXPECT_FALSE(program->splash()->isVisible());
     EXPECT_TRUE(program->mainWindow().isVisible());
     program->mainWindow().close();
+}
+
+TEST_F(AppStartupTest, FirstRunIsClearedAndTheFlagsFileIsWrittenAtExit) {
+    std::string programFolder = folder.path().toStdString();
+    std::filesystem::create_directories(programFolder + "/language");
+    {
+        std::ofstream ini(programFolder + "/language/mysetup.ini");
+        ini << "[language]\r\nIsFirstRun=1\r\ncomPort=3\r\n";
+    }
+    auto program = Start(0x409);
+    core::StartupSettings stored = core::ReadStartupSettings(programFolder);
+    EXPECT_FALSE(stored.isFirstRun);
+    EXPECT_EQ(stored.comPort, program->configuredPort());
+    EXPECT_FALSE(std::filesystem::exists(programFolder + "/Setting.ini"));
+
+    program->mainWindow().close();
+    EXPECT_EQ(std::filesystem::file_size(programFolder + "/Setting.ini"), 16u);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QString>
 
 #include "core/model/Band.h"
+#include "core/storage/InfoFlagsFile.h"
+#include "core/storage/TestDataFiles.h"
 #include "gui/app/MessageBoxPrompts.h"
 #include "gui/app/StorageDocumentFiles.h"
 #include "gui/app/frmMain.h"
@@ -43,7 +45,9 @@ Application::Application(StartupEnvironment environment)
       placementStore_(StoreOf(environment_, ownedPlacementStore_)),
       dialogs_(DialogsOf(environment_, ownedDialogs_)),
       document_(prompts_, language_, clock_),
-      files_(std::make_unique<StorageDocumentFiles>(environment_.programFolder)) {}
+      site_{environment_.programFolder, "tvr7", {}},
+      launcher_([this] { RestoreBeforeAbruptEnd(); }),
+      files_(std::make_unique<StorageDocumentFiles>(site_, launcher_)) {}
 
 Application::~Application() {
     // Destroying the window without its unload still leaves the user's locale as it was.
@@ -74,7 +78,9 @@ void Application::Start() {
     if (!splash_) ShowMainWindow();
 }
 
-void Application::LoadVersions() {}
+void Application::LoadVersions() {
+    site_.versions = core::LoadVersionTable(environment_.programFolder);
+}
 
 void Application::ResetMessageSuppression() { document_.suppressMessages = false; }
 
@@ -98,11 +104,17 @@ void Application::QueryOperatingSystem() {
     if (!osVersion_) prompts_.tell("未知操作系统");
 }
 
-void Application::ReadPortSettings() {}
+void Application::ReadPortSettings() {
+    startupSettings_ = core::ReadStartupSettings(environment_.programFolder);
+    configuredPort_ = startupSettings_.comPort;
+}
 
 void Application::CheckConfiguredPort() {}
 
-void Application::StorePortSettings() {}
+void Application::StorePortSettings() {
+    if (startupSettings_.isFirstRun) core::ClearFirstRun(environment_.programFolder);
+    core::WriteComPort(environment_.programFolder, configuredPort_);
+}
 
 void Application::ShowSplash() {
     if (!environment_.showSplash) return;
@@ -113,7 +125,9 @@ void Application::ShowSplash() {
     splash_->ShowNow();
 }
 
-void Application::PrepareTestDataTable() {}
+void Application::PrepareTestDataTable() {
+    core::PrepareTestData(document_, environment_.programFolder);
+}
 
 void Application::BuildNewDocument() { files_->NewDocument(document_); }
 
@@ -124,9 +138,13 @@ void Application::CreateMainWindow() {
     QObject::connect(mainWindow_.get(), &frmMain::unloaded, [this] { ShutDown(); });
 }
 
-void Application::LoadBatchSelections() {}
+void Application::LoadBatchSelections() {
+    batchFunctions_ = core::LoadBatchFunctionSet(environment_.programFolder);
+}
 
-void Application::LoadRadioInformationFlags() {}
+void Application::LoadRadioInformationFlags() {
+    infoFlags_ = core::LoadInfoFlags(environment_.programFolder);
+}
 
 void Application::ShowMainWindow() {
     mainWindow_->Form_Load();
@@ -134,6 +152,13 @@ void Application::ShowMainWindow() {
 }
 
 void Application::ShutDown() {
+    shutDown_ = true;
+    // A flags file that cannot be written must not keep the locale from being restored.
+    core::SaveInfoFlags(environment_.programFolder, infoFlags_);
+    decimalSeparator_.Restore();
+}
+
+void Application::RestoreBeforeAbruptEnd() {
     shutDown_ = true;
     decimalSeparator_.Restore();
 }

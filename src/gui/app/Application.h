@@ -8,8 +8,13 @@
 
 #include "core/model/Document.h"
 #include "core/platform/Clock.h"
+#include "core/model/InfoFlags.h"
 #include "core/platform/SettingsStore.h"
+#include "core/storage/BatchFunctionSet.h"
+#include "core/storage/StartupSettings.h"
+#include "core/storage/VersionTable.h"
 #include "core/text/UiLanguage.h"
+#include "gui/app/AppProcessLauncher.h"
 #include "gui/app/CaptionTables.h"
 #include "gui/app/DecimalSeparator.h"
 #include "gui/app/DocumentFiles.h"
@@ -50,6 +55,8 @@ public:
     core::LanguageState& language() { return language_; }
     const CaptionTables& captions() const { return captions_; }
     int configuredPort() const { return configuredPort_; }
+    const core::InfoFlags& infoFlags() const { return infoFlags_; }
+    const core::BatchFunctionSet& batchFunctions() const { return batchFunctions_; }
     bool decTableLoaded() const { return decTable_.has_value(); }
 
 private:
@@ -69,6 +76,7 @@ private:
     void LoadBatchSelections();
     void LoadRadioInformationFlags();
 
+    void RestoreBeforeAbruptEnd();
     void ShowMainWindow();
     void ShutDown();
     std::string InProgramFolder(const std::string& relative) const;
@@ -84,11 +92,16 @@ private:
     std::unique_ptr<QtFileDialogs> ownedDialogs_;
     FileDialogs& dialogs_;
     core::Document document_;
+    core::ProgramSite site_;
+    AppProcessLauncher launcher_;
     std::unique_ptr<DocumentFiles> files_;
     DecimalSeparator decimalSeparator_;
     std::optional<std::vector<std::uint8_t>> decTable_;
     std::optional<OsVersion> osVersion_;
+    core::StartupSettings startupSettings_;
     int configuredPort_ = 0;
+    core::InfoFlags infoFlags_;
+    core::BatchFunctionSet batchFunctions_{};
     std::unique_ptr<frmSplash> splash_;
     std::unique_ptr<frmMain> mainWindow_;
     bool shutDown_ = false;

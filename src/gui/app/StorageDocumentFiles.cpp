@@ -1,30 +1,24 @@
 #include "gui/app/StorageDocumentFiles.h"
 
-#include "core/model/Defaults.h"
+#include "core/storage/DataFile.h"
 
 namespace tvr7::gui {
 
-StorageDocumentFiles::StorageDocumentFiles(std::string programFolder)
-    : programFolder_(std::move(programFolder)) {}
+StorageDocumentFiles::StorageDocumentFiles(const core::ProgramSite& site,
+                                           core::ProcessLauncher& launcher)
+    : site_(site), launcher_(launcher) {}
 
 void StorageDocumentFiles::NewDocument(core::Document& document) {
-    document.neverSaved = true;
-    document.fileName = core::kNewFileName;
-    core::ResetToDefaults(document);
-    document.workingFlags = {};
-    core::CopyWorkingToSaved(document);
+    core::NewDocument(document, site_.programFolder);
 }
 
-bool StorageDocumentFiles::OpenDataFile(core::Document& document,
+bool StorageDocumentFiles::OpenDataFile(core::Document& document, const std::string& path,
                                         const std::function<void()>& showLoaded) {
-    (void)showLoaded;
-    document.prompts().tell(core::MessageText(core::Msg::FileError, document.language()));
-    return false;
+    return core::OpenDataFile(document, path, site_, launcher_, showLoaded);
 }
 
 bool StorageDocumentFiles::SaveDataFile(core::Document& document) {
-    document.prompts().tell(core::MessageText(core::Msg::FileError, document.language()));
-    return false;
+    return core::SaveDataFile(document);
 }
 
 }  // namespace tvr7::gui

@@ -14,6 +14,7 @@
 #include <QToolBar>
 
 #include "core/model/RecordOperations.h"
+#include "core/storage/WindowPlacement.h"
 #include "core/text/Messages.h"
 #include "gui/app/FrmAbout.h"
 #include "gui/app/FrmPlaceholder.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr const char* kGridWindow = "frmCommChInfo";
 constexpr int kClockMilliseconds = 1000;
 constexpr int kTreePanelTwips = 3000;
-constexpr const char* kPlacementSection = "Settings";
 
 struct TreeNodeSource {
     const char* key;
@@ -51,16 +51,6 @@ const std::map<QString, const char*>& ChildWindowOfNode() {
         {"N4", "FrmScanInfo"},   {"N5", "FrmDTMF"},        {"N8", "FrmEmbMsg"},
     };
     return windows;
-}
-
-int StoredInt(const core::SettingsStore& store, const char* name, int fallback) {
-    auto text = store.read(kPlacementSection, name);
-    if (!text) return fallback;
-    try {
-        return std::stoi(*text);
-    } catch (const std::exception&) {
-        return fallback;
-    }
 }
 
 }  // namespace
@@ -348,24 +338,16 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::ApplyStoredPlacement() {
-    int left = StoredInt(placementStore_, "MainLeft", 100);
-    int top = StoredInt(placementStore_, "MainTop", 100);
-    int width = StoredInt(placementStore_, "MainWidth", 14500);
-    int height = StoredInt(placementStore_, "MainHeight", 10500);
-    move(TwipsToPixelsX(left, *this), TwipsToPixelsY(top, *this));
-    resize(TwipsToPixelsX(width, *this), TwipsToPixelsY(height, *this));
+    core::WindowPlacement placement = core::LoadWindowPlacement(placementStore_);
+    move(TwipsToPixelsX(placement.left, *this), TwipsToPixelsY(placement.top, *this));
+    resize(TwipsToPixelsX(placement.width, *this), TwipsToPixelsY(placement.height, *this));
 }
 
 void frmMain::StorePlacement() {
-    if (isMinimized()) return;
-    auto store = [&](const char* name, int pixels, bool horizontal) {
-        int twips = horizontal ? PixelsToTwipsX(pixels, *this) : PixelsToTwipsY(pixels, *this);
-        placementStore_.write(kPlacementSection, name, std::to_string(twips));
-    };
-    store("MainLeft", x(), true);
-    store("MainTop", y(), false);
-    store("MainWidth", width(), true);
-    store("MainHeight", height(), false);
+    core::WindowPlacement placement{PixelsToTwipsX(x(), *this), PixelsToTwipsY(y(), *this),
+                                    PixelsToTwipsX(width(), *this),
+                                    PixelsToTwipsY(height(), *this)};
+    core::SaveWindowPlacement(placementStore_, placement, isMinimized());
 }
 
 // ---------------------------------------------------------------- child windows
@@ -491,14 +473,8 @@ void frmMain::SaveToCurrentFile() {
 }
 
 void frmMain::OpenChosenFile(const std::string& path) {
-    std::string previousName = document_.fileName;
-    document_.fileName = path;
     CloseCurAllWindows();
-    // A refused file must not lend its name to the document that stays open: a later Save
-    // would overwrite it.
-    if (!files_.OpenDataFile(document_, [this] { ShowLoadedDocument(); })) {
-        document_.fileName = previousName;
-    }
+    files_.OpenDataFile(document_, path, [this] { ShowLoadedDocument(); });
 }
 
 void frmMain::mnuFileNew_Click() {
