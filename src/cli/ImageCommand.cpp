@@ -41,8 +41,10 @@ int Encode(const Arguments& parsed) {
     CliSession session;
     session.StartWithNewDocument();
     session.prompts.answerQuestionsWith(core::Answer::No);
-    session.document.fileName = parsed.positional[1];
-    if (!core::OpenDataFile(session.document, session.site, session.launcher)) return 1;
+    if (!core::OpenDataFile(session.document, parsed.positional[1], session.site,
+                            session.launcher)) {
+        return 1;
+    }
 
     core::RadioImage image = ImageBeforeWrite();
     core::EncodeDocument(session.document, image);
