@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
-#include <filesystem>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,11 +16,11 @@
 #include "core/model/Defaults.h"
 #include "core/model/Document.h"
 #include "core/platform/SettingsStore.h"
+#include "core/storage/DataFile.h"
 #include "gui/app/CaptionTables.h"
 #include "gui/app/DocumentFiles.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/StorageDocumentFiles.h"
-#include "core/storage/DataFile.h"
 #include "gui/app/frmMain.h"
 
 namespace tvr7::test {
@@ -37,7 +37,8 @@ public:
 
     ~ScriptedFileDialogs() override {
         for (const auto& e : expected_) {
-            ADD_FAILURE() << "expected file dialog never shown: " << (e.first == Kind::Open ? "open" : "save");
+            ADD_FAILURE() << "expected file dialog never shown: "
+                          << (e.first == Kind::Open ? "open" : "save");
         }
     }
     void expectOpen(std::optional<std::string> path) { expected_.emplace_back(Kind::Open, path); }
@@ -103,9 +104,7 @@ protected:
     std::string PathOf(const std::string& name) const {
         return folder.path().toStdString() + "/" + name;
     }
-    bool FileExists(const std::string& name) const {
-        return std::filesystem::exists(PathOf(name));
-    }
+    bool FileExists(const std::string& name) const { return std::filesystem::exists(PathOf(name)); }
     // A data file of a new document with the given channel count.
     void WriteDataFile(const std::string& name, int channelCount) {
         ScriptedPrompts quiet;

@@ -1,4 +1,6 @@
 // The language window and the About windows.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -8,7 +10,6 @@
 #include "gui/app/CaptionTables.h"
 #include "gui/app/FrmAbout.h"
 #include "gui/app/FrmSetLanguage.h"
-#include <gtest/gtest.h>
 
 namespace tvr7::test {
 namespace {
@@ -87,7 +88,8 @@ TEST_F(AppLanguageWindowTest, AboutWindowsShowTitleAndVersionInTheirLanguage) {
         EXPECT_EQ(about.findChild<QLabel*>("lblTitle")->text(), "TVR_7");
         QString version = about.findChild<QLabel*>("lblVersion")->text();
         EXPECT_TRUE(version.startsWith(QString::fromUtf8(c.version)));
-        EXPECT_TRUE(version.contains(QRegularExpression(R"(\d+\.\d+\.\d+$)"))) << version.toStdString();
+        EXPECT_TRUE(version.contains(QRegularExpression(R"(\d+\.\d+\.\d+$)")))
+            << version.toStdString();
         EXPECT_EQ(about.findChild<QPushButton*>("CommandOK")->text(), QString::fromUtf8(c.ok));
     }
 }

@@ -1,11 +1,11 @@
 // The main window: title, document commands with their questions, language switch, view
 // commands, the splitter and the stored placement.
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QApplication>
-#include <QDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
@@ -200,9 +200,9 @@ TEST_F(AppMainWindowTest, TreeListsTheEditorsAndOpensThemOnce) {
     EXPECT_TRUE(root->isExpanded());
     QStringList texts;
     for (int i = 0; i < root->childCount(); ++i) texts << root->child(i)->text(0);
-    EXPECT_EQ(texts, (QStringList{"Channel Information", "Function Setup", "Key Setting",
-                                  "Scan Information", "DTMF", "Embedded Message",
-                                  "Local Message"}));
+    EXPECT_EQ(texts,
+              (QStringList{"Channel Information", "Function Setup", "Key Setting",
+                           "Scan Information", "DTMF", "Embedded Message", "Local Message"}));
     emit tree->itemClicked(root->child(2), 0);
     emit tree->itemClicked(root->child(2), 0);
     EXPECT_EQ(OpenWindowNames(), (QStringList{"frmCommChInfo", "FrmKeyAssignm"}));

@@ -1,5 +1,7 @@
 // Message boxes: the icon and buttons each message names, captions in the current language,
 // and the answer of the button pressed.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -7,7 +9,6 @@
 
 #include "gui/app/CaptionTables.h"
 #include "gui/app/MessageBoxPrompts.h"
-#include <gtest/gtest.h>
 
 namespace tvr7::test {
 namespace {
@@ -55,16 +56,16 @@ TEST(AppPromptsTest, ButtonsIconsAndAnswers) {
         QMessageBox::Icon boxIcon;
         int buttonCount;
     } cases[] = {
-        {core::UiLanguage::English, Icon::None, Buttons::Ok, "&OK", Answer::Ok,
-         QMessageBox::NoIcon, 1},
+        {core::UiLanguage::English, Icon::None, Buttons::Ok, "&OK", Answer::Ok, QMessageBox::NoIcon,
+         1},
         {core::UiLanguage::English, Icon::Warning, Buttons::OkCancel, "&Cancel", Answer::Cancel,
          QMessageBox::Warning, 2},
         {core::UiLanguage::Chinese, Icon::Warning, Buttons::YesNoCancel, "否(&N)", Answer::No,
          QMessageBox::Warning, 3},
         {core::UiLanguage::English, Icon::Question, Buttons::YesNo, "&Yes", Answer::Yes,
          QMessageBox::Question, 2},
-        {core::UiLanguage::English, Icon::Critical, Buttons::RetryCancel, "&Retry",
-         Answer::Retry, QMessageBox::Critical, 2},
+        {core::UiLanguage::English, Icon::Critical, Buttons::RetryCancel, "&Retry", Answer::Retry,
+         QMessageBox::Critical, 2},
     };
     for (const Case& c : cases) {
         language.current = c.language;
@@ -84,8 +85,8 @@ TEST(AppPromptsTest, MessageTitleWhenGiven) {
     gui::CaptionTables captions = gui::FillCaptionTables();
     gui::MessageBoxPrompts prompts(language, captions.common);
     Answer answer = Answer::Cancel;
-    SeenBox seen = AnswerNextBox("&OK", prompts, {"Careful", Icon::Warning, Buttons::Ok, "Warning"},
-                                 answer);
+    SeenBox seen =
+        AnswerNextBox("&OK", prompts, {"Careful", Icon::Warning, Buttons::Ok, "Warning"}, answer);
     EXPECT_EQ(seen.title, "Warning");
     EXPECT_EQ(answer, Answer::Ok);
 }

@@ -1,7 +1,7 @@
 // Start-up: language from the system locale, the table file, the splash and the first title.
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QApplication>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>

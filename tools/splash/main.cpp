@@ -52,9 +52,9 @@ void PaintTexts(QPainter& painter, bool chinese) {
     QFont subtitle(chinese ? "WenQuanYi Micro Hei" : "Sans", 15);
     painter.setFont(subtitle);
     painter.setPen(QColor(200, 220, 245));
-    painter.drawText(QRect(192, 140, 280, 60), Qt::AlignLeft | Qt::TextWordWrap,
-                     chinese ? QStringLiteral("对讲机编程软件") :
-                               QStringLiteral("Radio Programming Software"));
+    painter.drawText(
+        QRect(192, 140, 280, 60), Qt::AlignLeft | Qt::TextWordWrap,
+        chinese ? QStringLiteral("对讲机编程软件") : QStringLiteral("Radio Programming Software"));
     painter.setFont(QFont("Sans", 10));
     painter.setPen(QColor(150, 170, 200));
     painter.drawText(QRect(192, 240, 280, 30), Qt::AlignLeft,

@@ -10,7 +10,8 @@ namespace tvr7::gui {
 // after the steps an abrupt end still owes the user (closing the port, the decimal separator).
 class AppProcessLauncher : public core::ProcessLauncher {
 public:
-    explicit AppProcessLauncher(std::function<void()> beforeEnd) : beforeEnd_(std::move(beforeEnd)) {}
+    explicit AppProcessLauncher(std::function<void()> beforeEnd)
+        : beforeEnd_(std::move(beforeEnd)) {}
 
     bool startDetached(const std::string& path) override;
     [[noreturn]] void endThisProgram() override;

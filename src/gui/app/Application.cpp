@@ -118,8 +118,8 @@ void Application::StorePortSettings() {
 
 void Application::ShowSplash() {
     if (!environment_.showSplash) return;
-    const char* picture = language_.current == core::UiLanguage::Chinese ? "StartC.jpg"
-                                                                          : "StartE.jpg";
+    const char* picture =
+        language_.current == core::UiLanguage::Chinese ? "StartC.jpg" : "StartE.jpg";
     splash_ = std::make_unique<frmSplash>(QString::fromStdString(InProgramFolder(picture)));
     QObject::connect(splash_.get(), &frmSplash::finished, [this] { ShowMainWindow(); });
     splash_->ShowNow();
@@ -132,7 +132,7 @@ void Application::PrepareTestDataTable() {
 void Application::BuildNewDocument() { files_->NewDocument(document_); }
 
 void Application::CreateMainWindow() {
-    MainWindowContext context{document_, language_, captions_, *files_,
+    MainWindowContext context{document_, language_,       captions_,      *files_,
                               dialogs_,  placementStore_, configuredPort_};
     mainWindow_ = std::make_unique<frmMain>(context);
     QObject::connect(mainWindow_.get(), &frmMain::unloaded, [this] { ShutDown(); });

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/model/Document.h"
-#include "core/platform/Clock.h"
 #include "core/model/InfoFlags.h"
+#include "core/platform/Clock.h"
 #include "core/platform/SettingsStore.h"
 #include "core/storage/BatchFunctionSet.h"
 #include "core/storage/StartupSettings.h"

@@ -50,8 +50,7 @@ struct LanguageWindowCaptions {
 struct AboutCaptions {
     Caption window{"About TVR_7", "关于 TVR_7"};
     Caption version{"Version ", "版本 "};
-    Caption description{"Programming software for TVR_7 two-way radios",
-                        "TVR_7 对讲机编程软件"};
+    Caption description{"Programming software for TVR_7 two-way radios", "TVR_7 对讲机编程软件"};
 };
 
 // Texts of windows that are not there yet in this build; each names the window it stands for.

@@ -5,8 +5,8 @@
 namespace tvr7::gui {
 
 std::optional<std::string> QtFileDialogs::openPath(const std::string& filter) {
-    QString path = QFileDialog::getOpenFileName(parent_, QString(), QString(),
-                                                QString::fromStdString(filter));
+    QString path =
+        QFileDialog::getOpenFileName(parent_, QString(), QString(), QString::fromStdString(filter));
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }

@@ -11,8 +11,7 @@ namespace tvr7::gui {
 class FrmAbout : public QDialog {
     Q_OBJECT
 public:
-    FrmAbout(const CaptionTables& captions, core::UiLanguage language,
-             QWidget* parent = nullptr);
+    FrmAbout(const CaptionTables& captions, core::UiLanguage language, QWidget* parent = nullptr);
 };
 
 // "Version 3.0.0": the program's major, minor and revision numbers.

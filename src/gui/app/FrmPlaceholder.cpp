@@ -5,8 +5,8 @@
 
 namespace tvr7::gui {
 
-FrmPlaceholder::FrmPlaceholder(const QString& windowName, const QString& title,
-                               const QString& text, QWidget* parent)
+FrmPlaceholder::FrmPlaceholder(const QString& windowName, const QString& title, const QString& text,
+                               QWidget* parent)
     : QWidget(parent), label_(new QLabel(this)) {
     setObjectName(windowName);
     label_->setObjectName("Label1");

@@ -14,11 +14,16 @@ using core::Icon;
 
 QMessageBox::Icon BoxIcon(Icon icon) {
     switch (icon) {
-        case Icon::Information: return QMessageBox::Information;
-        case Icon::Warning: return QMessageBox::Warning;
-        case Icon::Critical: return QMessageBox::Critical;
-        case Icon::Question: return QMessageBox::Question;
-        case Icon::None: break;
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::Warning:
+            return QMessageBox::Warning;
+        case Icon::Critical:
+            return QMessageBox::Critical;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -31,7 +36,8 @@ struct ButtonChoice {
 
 std::vector<ButtonChoice> ChoicesFor(Buttons buttons, const CommonCaptions& c) {
     switch (buttons) {
-        case Buttons::Ok: return {{Answer::Ok, QMessageBox::AcceptRole, c.ok}};
+        case Buttons::Ok:
+            return {{Answer::Ok, QMessageBox::AcceptRole, c.ok}};
         case Buttons::OkCancel:
             return {{Answer::Ok, QMessageBox::AcceptRole, c.ok},
                     {Answer::Cancel, QMessageBox::RejectRole, c.cancel}};
@@ -63,15 +69,14 @@ MessageBoxPrompts::MessageBoxPrompts(const core::LanguageState& language,
 Answer MessageBoxPrompts::ask(const core::Message& message) {
     QMessageBox box(QApplication::activeWindow());
     box.setIcon(BoxIcon(message.icon));
-    box.setWindowTitle(QString::fromStdString(message.title.empty() ? kProgramTitle
-                                                                    : message.title));
+    box.setWindowTitle(
+        QString::fromStdString(message.title.empty() ? kProgramTitle : message.title));
     box.setText(BoxText(message.text));
     auto choices = ChoicesFor(message.buttons, common_);
     std::vector<QAbstractButton*> added;
     for (const auto& choice : choices) {
-        added.push_back(
-            box.addButton(QString::fromStdString(choice.caption.in(language_.current)),
-                          choice.role));
+        added.push_back(box.addButton(QString::fromStdString(choice.caption.in(language_.current)),
+                                      choice.role));
     }
     box.setDefaultButton(static_cast<QPushButton*>(added.front()));
     box.exec();

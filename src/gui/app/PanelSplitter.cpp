@@ -11,8 +11,7 @@ constexpr int kNarrowestPanelTwips = 300;
 constexpr int kSplitterWidthPixels = 5;
 }  // namespace
 
-PanelSplitter::PanelSplitter(QWidget& panel, QWidget* parent)
-    : QPushButton(parent), panel_(panel) {
+PanelSplitter::PanelSplitter(QWidget& panel, QWidget* parent) : QPushButton(parent), panel_(panel) {
     setObjectName("CommandMove");
     setFixedWidth(kSplitterWidthPixels);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);

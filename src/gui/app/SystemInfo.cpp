@@ -14,8 +14,7 @@ constexpr std::uint32_t kEnglishUsLocaleId = 0x409;
 
 std::uint32_t SystemLocaleId() {
     QLocale system = QLocale::system();
-    bool chinesePrc = system.language() == QLocale::Chinese &&
-                      system.territory() == QLocale::China;
+    bool chinesePrc = system.language() == QLocale::Chinese && system.territory() == QLocale::China;
     return chinesePrc ? 0x804 : kEnglishUsLocaleId;
 }
 

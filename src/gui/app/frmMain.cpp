@@ -47,8 +47,8 @@ constexpr TreeNodeSource kTreeNodes[] = {
 // The child window each editor node and menu item opens.
 const std::map<QString, const char*>& ChildWindowOfNode() {
     static const std::map<QString, const char*> windows{
-        {"N1", kGridWindow},     {"N2", "FrmOptFeatures"}, {"N3", "FrmKeyAssignm"},
-        {"N4", "FrmScanInfo"},   {"N5", "FrmDTMF"},        {"N8", "FrmEmbMsg"},
+        {"N1", kGridWindow},   {"N2", "FrmOptFeatures"}, {"N3", "FrmKeyAssignm"},
+        {"N4", "FrmScanInfo"}, {"N5", "FrmDTMF"},        {"N8", "FrmEmbMsg"},
     };
     return windows;
 }
@@ -91,10 +91,21 @@ QMenu* frmMain::AddMenu(const char* name) {
     return menu;
 }
 
+void frmMain::RunGuarded(const std::string& routine, void (frmMain::*handler)()) {
+    try {
+        (this->*handler)();
+    } catch (const std::exception&) {
+        // The command ends; the window carries on.
+        document_.prompts().tell("frmMain_" + routine + "Error");
+    }
+}
+
 QAction* frmMain::AddItem(QMenu* menu, const char* name, void (frmMain::*handler)()) {
     QAction* item = menu->addAction(QString());
     item->setObjectName(name);
-    connect(item, &QAction::triggered, this, handler);
+    std::string routine = std::string(name) + "_Click";
+    connect(item, &QAction::triggered, this,
+            [this, routine, handler] { RunGuarded(routine, handler); });
     items_[name] = item;
     return item;
 }
@@ -164,11 +175,12 @@ void frmMain::BuildMenus() {
     AddItem(help, "mnuHelpAbout", &frmMain::mnuHelpAbout_Click);
 }
 
-void frmMain::AddToolbarButton(const char* key, const char* menuItem,
-                               QStyle::StandardPixmap icon, void (frmMain::*handler)()) {
+void frmMain::AddToolbarButton(const char* key, const char* menuItem, QStyle::StandardPixmap icon,
+                               void (frmMain::*handler)()) {
     QAction* button = tbToolBar_->addAction(style()->standardIcon(icon), QString());
     button->setObjectName(key);
-    connect(button, &QAction::triggered, this, handler);
+    connect(button, &QAction::triggered, this,
+            [this, handler] { RunGuarded("tbToolBar_ButtonClick", handler); });
     toolbarTips_.emplace_back(button, menuItem);
     toolbarButtons_[QString::fromUtf8(key)] = button;
 }
@@ -194,13 +206,11 @@ void frmMain::BuildToolbar() {
     AddToolbarButton("WriteRadio", "mnuWriteToRadio", QStyle::SP_ArrowUp,
                      &frmMain::mnuWriteToRadio_Click);
     channelEditButtons_.push_back(tbToolBar_->addSeparator());
-    AddToolbarButton("CHCut", "MnuCHCut", QStyle::SP_DialogDiscardButton,
-                     &frmMain::MnuCHCut_Click);
+    AddToolbarButton("CHCut", "MnuCHCut", QStyle::SP_DialogDiscardButton, &frmMain::MnuCHCut_Click);
     AddToolbarButton("CHCopy", "MnuCHCopy", QStyle::SP_FileLinkIcon, &frmMain::MnuCHCopy_Click);
     AddToolbarButton("CHPaste", "MnuCHPaste", QStyle::SP_DialogApplyButton,
                      &frmMain::MnuCHPaste_Click);
-    AddToolbarButton("CHDelete", "MnuCHDelete", QStyle::SP_TrashIcon,
-                     &frmMain::MnuCHDelete_Click);
+    AddToolbarButton("CHDelete", "MnuCHDelete", QStyle::SP_TrashIcon, &frmMain::MnuCHDelete_Click);
     for (const char* key : {"CHCut", "CHCopy", "CHPaste", "CHDelete"}) {
         channelEditButtons_.push_back(toolbarButtons_[QString::fromUtf8(key)]);
     }
@@ -223,8 +233,7 @@ void frmMain::BuildTreePanel(QWidget* central) {
     layout->addWidget(mdiArea_, 1);
     connect(treePanel_, &TreePanel::nodeClicked, this, &frmMain::TreeView1_NodeClick);
     connect(treePanel_, &TreePanel::closeRequested, this, &frmMain::TreePanel_Close);
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this,
-            &frmMain::MdiArea_SubWindowActivated);
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &frmMain::MdiArea_SubWindowActivated);
 }
 
 void frmMain::BuildStatusBar() {
@@ -267,8 +276,8 @@ void frmMain::ApplyToolbarTips() {
 
 void frmMain::ApplyStatusPanels() {
     statusPanels_[2]->setText(Text(captions_.common.port) + QString::number(configuredPort_));
-    statusPanels_[1]->setText(QString::fromStdString(
-        ModelPanelText(document_.modelCode, document_.band.label)));
+    statusPanels_[1]->setText(
+        QString::fromStdString(ModelPanelText(document_.modelCode, document_.band.label)));
 }
 
 void frmMain::ShowClock() {
@@ -278,9 +287,9 @@ void frmMain::ShowClock() {
 }
 
 void frmMain::RefreshTitle() {
-    setWindowTitle(QString::fromStdString(
-        MainTitle(document_.modelCode, document_.band.label,
-                  captions_.common.fileName.in(language_.current), document_.fileName)));
+    setWindowTitle(QString::fromStdString(MainTitle(document_.modelCode, document_.band.label,
+                                                    captions_.common.fileName.in(language_.current),
+                                                    document_.fileName)));
 }
 
 void frmMain::ApplyCaptionsWithoutTree() {
@@ -439,9 +448,7 @@ void frmMain::ShowNotThereYet(const char* windowName) {
 
 // ---------------------------------------------------------------- document lifecycle
 
-bool frmMain::DocumentModified() const {
-    return !core::RecordsEqual(document_);
-}
+bool frmMain::DocumentModified() const { return !core::RecordsEqual(document_); }
 
 void frmMain::LoadNewDoc() {
     CloseCurAllWindows();
@@ -479,7 +486,9 @@ void frmMain::OpenChosenFile(const std::string& path) {
 
 void frmMain::mnuFileNew_Click() {
     core::Message question{core::MessageText(core::Msg::NewDocument, language_.current),
-                           core::Icon::Warning, core::Buttons::OkCancel, {}};
+                           core::Icon::Warning,
+                           core::Buttons::OkCancel,
+                           {}};
     if (document_.prompts().ask(question) == core::Answer::Ok) LoadNewDoc();
 }
 
@@ -488,7 +497,9 @@ void frmMain::tbNew_Click() { LoadNewDoc(); }
 void frmMain::mnuFileOpen_Click() {
     if (DocumentModified()) {
         core::Message question{core::MessageText(core::Msg::SaveQuestion, language_.current),
-                               core::Icon::Warning, core::Buttons::YesNoCancel, {}};
+                               core::Icon::Warning,
+                               core::Buttons::YesNoCancel,
+                               {}};
         core::Answer answer = document_.prompts().ask(question);
         if (answer == core::Answer::Cancel) return;
         if (answer == core::Answer::Yes) {
@@ -510,7 +521,9 @@ void frmMain::mnuFileSave_Click() {
     }
     core::Message question{"\"" + ShortFileName(document_.fileName) + "\"" +
                                core::MessageText(core::Msg::OverwriteQuestion, language_.current),
-                           core::Icon::Question, core::Buttons::OkCancel, {}};
+                           core::Icon::Question,
+                           core::Buttons::OkCancel,
+                           {}};
     if (document_.prompts().ask(question) == core::Answer::Ok) SaveToCurrentFile();
 }
 

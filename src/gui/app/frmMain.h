@@ -74,6 +74,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Runs a command; a failure shows the routine's tag and the window carries on.
+    void RunGuarded(const std::string& routine, void (frmMain::*handler)());
+
     // Building the window.
     void BuildMenus();
     QMenu* AddMenu(const char* name);
