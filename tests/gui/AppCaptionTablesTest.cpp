@@ -33,6 +33,38 @@ TEST_F(AppCaptionTablesTest, MenusTakeTheirChineseCaptions) {
     EXPECT_EQ(window->ToolbarButton("CommSet")->toolTip(), "串口设置(&C)");
 }
 
+TEST(AppCaptionTablesOfWindowsTest, EveryWindowCaptionHasBothForms) {
+    gui::CaptionTables captions = gui::FillCaptionTables();
+    for (const gui::WindowCaptions& window : captions.windows) {
+        SCOPED_TRACE(window.window);
+        EXPECT_STRNE(window.title.english, "");
+        EXPECT_STRNE(window.title.chinese, "");
+        for (const gui::NamedCaption& control : window.controls) {
+            EXPECT_STRNE(control.caption.english, "") << control.name;
+            // The local message window's description label is blank in Chinese.
+            if (std::string_view(control.name) != "Description") {
+                EXPECT_STRNE(control.caption.chinese, "") << control.name;
+            }
+        }
+        for (const gui::NamedList& list : window.lists) {
+            for (const core::Caption& entry : list.entries) {
+                EXPECT_STRNE(entry.english, "") << list.name;
+                EXPECT_STRNE(entry.chinese, "") << list.name;
+            }
+        }
+    }
+    for (const char* name :
+         {"FrmOptFeatures", "FrmKeyAssignm", "FrmScanInfo", "FrmDTMF", "FrmEMG", "FrmEmbMsg",
+          "FrmModelInfo", "FrmTestData", "FrmPrintList", "FrmComSet", "FrmPassWord", "FrmProgress",
+          "frmCommChInfo", "FrmCHInfoEdit"}) {
+        EXPECT_STREQ(captions.window(name).window, name);
+    }
+    EXPECT_EQ(captions.window("FrmKeyAssignm").list("KeyFunction").size(), 16u);
+    EXPECT_EQ(
+        captions.window("FrmPrintList").list("PrintSelection").at(6).in(core::UiLanguage::Chinese),
+        "DTMF");
+}
+
 TEST(AppCommonButtonsTest, CommonCaptionsGoToTheNamedButtons) {
     gui::CaptionTables captions = gui::FillCaptionTables();
     QDialog window;

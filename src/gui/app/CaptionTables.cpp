@@ -66,26 +66,6 @@ std::vector<WindowCaptions> OtherWindowCaptions() {
          {"Channel Information[Channel -", "信道信息[信道 -"},
          {{"CommandCHInfoEdit", {"Channel Edit", "信道编辑"}}, {"Label1", {"Group", "组"}}}},
         {"FrmCHInfoEdit", {"Channel Edit", "信道编辑"}, {{"Combo1", {"Channel", "信道"}}}},
-        {"FrmOptFeatures", {"Function Setup", "功能设定"}, {}},
-        {"FrmKeyAssignm", {"Key Setting", "键设定"}, {}},
-        {"FrmScanInfo", {"Scan Information", "扫描信息"}, {}},
-        {"FrmDTMF", {"DTMF", "DTMF(双音多频)"}, {}},
-        {"FrmEMG", {"Embedded Message", "嵌入信息"}, {{"Frame2", {"销售商信息", "销售商信息"}}}},
-        {"FrmEmbMsg", {"Embedded Message", "嵌入信息"}, {}},
-        {"FrmModelInfo",
-         {"Model Information", "机型信息"},
-         {{"Label1", {"Model", "机型"}}, {"Label2", {"Frequency", "频率"}}}},
-        {"FrmTestData",
-         {"Test Data", "测试数据"},
-         {{"CommandLoad", {"&Load", "加载(&L)"}},
-          {"CommandSave", {"&Save", "保存(&S)"}},
-          {"FileFilter", {"Test Data File", "测试数据文件"}}}},
-        {"FrmPrintList",
-         {"Print List", "打印列表"},
-         {{"CommandSelAll", {"Select &All", "选择所有(&A)"}},
-          {"CommandClrAll", {"&Clear All", "清除所有(&C)"}},
-          {"CommandSet", {"&Set", "设置(&S)"}},
-          {"NothingChosen", {"Please select printing items.", "请选择打印项目。"}}}},
         // Its texts come from the language file; the title stands in until that file is read.
         {"FrmCHBatch", {"Batch ChannelEdit", "批信道编辑"}, {}},
     };
@@ -103,8 +83,15 @@ Caption MainWindowCaptions::menu(std::string_view name) const { return FindIn(me
 
 Caption WindowCaptions::control(std::string_view name) const { return FindIn(controls, name); }
 
+const std::vector<Caption>& WindowCaptions::list(std::string_view name) const {
+    static const std::vector<Caption> kNone;
+    auto found = std::find_if(lists.begin(), lists.end(),
+                              [&](const NamedList& l) { return name == l.name; });
+    return found == lists.end() ? kNone : found->entries;
+}
+
 const WindowCaptions& CaptionTables::window(std::string_view name) const {
-    static const WindowCaptions kNone{"", {"", ""}, {}};
+    static const WindowCaptions kNone{"", {"", ""}, {}, {}};
     auto found = std::find_if(windows.begin(), windows.end(),
                               [&](const WindowCaptions& w) { return name == w.window; });
     return found == windows.end() ? kNone : *found;
@@ -114,6 +101,7 @@ CaptionTables FillCaptionTables() {
     CaptionTables tables;
     tables.main.menus = MainMenuCaptions();
     tables.windows = OtherWindowCaptions();
+    for (WindowCaptions& editor : EditorWindowCaptions()) tables.windows.push_back(editor);
     return tables;
 }
 

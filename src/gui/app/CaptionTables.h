@@ -58,13 +58,23 @@ struct PlaceholderCaptions {
     Caption notThere{"This window is not available yet.", "此窗口尚未提供。"};
 };
 
-// The captions of one window of the system: its title and its controls by object name.
+// The entries of a value list, indexed by the stored value.
+struct NamedList {
+    const char* name;
+    std::vector<Caption> entries;
+};
+
+// The captions of one window of the system: its title, its controls by object name (or, where
+// the window names none, by the English caption) and its value lists by field name.
 struct WindowCaptions {
     const char* window;  // the window's class name
     Caption title;
     std::vector<NamedCaption> controls;
+    std::vector<NamedList> lists = {};
 
     Caption control(std::string_view name) const;
+    // The named list; empty when the window has none of that name.
+    const std::vector<Caption>& list(std::string_view name) const;
 };
 
 // Every caption table of the program, filled once at start-up and never changed afterwards.
@@ -81,6 +91,9 @@ struct CaptionTables {
 };
 
 CaptionTables FillCaptionTables();
+
+// The function editors, model information, test data and print list windows.
+std::vector<WindowCaptions> EditorWindowCaptions();
 
 // The caption with every "&" removed, as the tree shows menu captions.
 std::string WithoutAmpersands(std::string_view caption);
