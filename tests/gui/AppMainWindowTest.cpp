@@ -1,6 +1,7 @@
 // The main window: title, document commands with their questions, language switch, view
 // commands, the splitter and the stored placement.
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <filesystem>
@@ -173,8 +175,15 @@ TEST_F(AppMainWindowTest, LanguageChangeClosesEveryChildAndReopensTheGridInTheNe
     Item("mnuDTMF")->trigger();
     ASSERT_EQ(OpenWindowNames().size(), 3);
 
-    language.current = UiLanguage::English;
-    window->Form_Activate();
+    // Choose English in the language window and confirm.
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QComboBox*>("Combo1")->setCurrentIndex(0);
+        dialog->findChild<QPushButton*>("Command1")->click();
+    });
+    Item("mnuLanguage")->trigger();
+    EXPECT_EQ(language.current, UiLanguage::English);
     EXPECT_EQ(OpenWindowNames(), QStringList{"frmCommChInfo"});
     EXPECT_EQ(window->FindChildWindow("frmCommChInfo")->windowTitle(),
               "Channel Information[Channel - 1]");
