@@ -1,0 +1,14 @@
+#pragma once
+
+class QKeyEvent;
+
+namespace tvr7::gui {
+
+// The keystroke rule of the frequency boxes: Ctrl+C, Ctrl+V, Ctrl+X, characters above 127 and
+// printable characters other than digits and "." are discarded; other control keys pass.
+bool IsDiscardedFrequencyKey(const QKeyEvent& event);
+
+// Enter or the keypad's Enter.
+bool IsEnterKey(const QKeyEvent& event);
+
+}  // namespace tvr7::gui
