@@ -17,7 +17,8 @@
 
 #include "AppFixture.h"
 #include "core/model/RecordOperations.h"
-#include "gui/app/Twips.h"
+#include "gui/app/StoredTwips.h"
+#include "gui/common/Twips.h"
 
 namespace tvr7::test {
 namespace {
@@ -243,6 +244,19 @@ TEST_F(AppMainWindowTest, ChannelEditCommandsShowOnlyWhileTheGridIsActive) {
     EXPECT_EQ(window->ToolbarButton("ReadRadio")->toolTip(), "&Read from Radio");
 }
 
+TEST_F(AppMainWindowTest, TheActiveGridShowsTheChannelEditCommands) {
+    Load();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->OpenChildWindow("frmCommChInfo");
+    EXPECT_TRUE(window->ToolbarButton("CHCut")->isVisible());
+    Item("mnuScanInfo")->trigger();
+    EXPECT_FALSE(window->ToolbarButton("CHCut")->isVisible());
+    Item("mnuChannelInfo")->trigger();
+    EXPECT_TRUE(window->ToolbarButton("CHCut")->isVisible());
+    EXPECT_EQ(OpenWindowNames(), (QStringList{"frmCommChInfo", "FrmScanInfo"}));
+}
+
 TEST_F(AppMainWindowTest, ViewCommandsToggleTreeToolbarAndStatusBar) {
     Load();
     window->show();
@@ -285,7 +299,7 @@ TEST_F(AppMainWindowTest, SplitterNeverMakesThePanelNarrowerThan300Twips) {
     int start = panel->width();
     drag(40);
     EXPECT_EQ(panel->width(), start + 40);
-    int lowest = gui::TwipsToPixelsX(300, *panel);
+    int lowest = gui::TwipsToPixelsX(*panel, 300);
     drag(lowest - panel->width() - 1);
     EXPECT_EQ(panel->width(), start + 40);
     drag(lowest - panel->width());
@@ -297,8 +311,8 @@ TEST_F(AppMainWindowTest, SplitterNeverMakesThePanelNarrowerThan300Twips) {
 TEST_F(AppMainWindowTest, PlacementIsRestoredAndStoredUnlessMinimized) {
     store.values = {{"Settings/MainLeft", "1440"}, {"Settings/MainWidth", "11520"}};
     Load();
-    EXPECT_EQ(window->width(), gui::TwipsToPixelsX(11520, *window));
-    EXPECT_EQ(window->x(), gui::TwipsToPixelsX(1440, *window));
+    EXPECT_EQ(window->width(), gui::TwipsToPixelsX(*window, 11520));
+    EXPECT_EQ(window->x(), gui::TwipsToPixelsX(*window, 1440));
 
     window->showMinimized();
     auto before = store.values;
@@ -307,7 +321,7 @@ TEST_F(AppMainWindowTest, PlacementIsRestoredAndStoredUnlessMinimized) {
 
     Load();
     window->showNormal();
-    window->resize(gui::TwipsToPixelsX(14400, *window), 700);
+    window->resize(gui::TwipsToPixelsX(*window, 14400), 700);
     window->close();
     EXPECT_EQ(store.values["Settings/MainWidth"], "14400");
 }

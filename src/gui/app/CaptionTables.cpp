@@ -62,10 +62,6 @@ std::vector<WindowCaptions> OtherWindowCaptions() {
           {"WriteRadio", {"Write data to radio", "向对讲机写入数据"}},
           {"Label1", {"Completion percentage:", "完成进度:"}}}},
         {"FrmPassWord", {"Program PassWord", "编程密码"}, {{"Label1", {"PassWord", "密码"}}}},
-        {"frmCommChInfo",
-         {"Channel Information[Channel -", "信道信息[信道 -"},
-         {{"CommandCHInfoEdit", {"Channel Edit", "信道编辑"}}, {"Label1", {"Group", "组"}}}},
-        {"FrmCHInfoEdit", {"Channel Edit", "信道编辑"}, {{"Combo1", {"Channel", "信道"}}}},
         // Its texts come from the language file; the title stands in until that file is read.
         {"FrmCHBatch", {"Batch ChannelEdit", "批信道编辑"}, {}},
     };

@@ -56,6 +56,7 @@ struct AboutCaptions {
 // Texts of windows that are not there yet in this build; each names the window it stands for.
 struct PlaceholderCaptions {
     Caption notThere{"This window is not available yet.", "此窗口尚未提供。"};
+    Caption commandNotThere{"This command is not available yet.", "此命令尚未提供。"};
 };
 
 // The entries of a value list, indexed by the stored value.

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "gui/app/Twips.h"
+#include "gui/common/Twips.h"
 
 namespace tvr7::gui {
 
@@ -35,7 +35,7 @@ void PanelSplitter::mouseMoveEvent(QMouseEvent* event) {
     int x = static_cast<int>(event->position().x());
     int newWidth = panel_.width() + x;
     int innerWidth = parentWidget() ? parentWidget()->width() : newWidth;
-    if (newWidth < TwipsToPixelsX(kNarrowestPanelTwips, panel_) || newWidth > innerWidth) return;
+    if (newWidth < TwipsToPixelsX(panel_, kNarrowestPanelTwips) || newWidth > innerWidth) return;
     panel_.setFixedWidth(newWidth);
 }
 

@@ -21,14 +21,18 @@
 #include "gui/app/FrmSetLanguage.h"
 #include "gui/app/MainTitle.h"
 #include "gui/app/PanelSplitter.h"
+#include "gui/app/StoredTwips.h"
 #include "gui/app/TreePanel.h"
-#include "gui/app/Twips.h"
+#include "gui/common/Twips.h"
+#include "gui/editors/channels/FrmCHInfoEdit.h"
+#include "gui/editors/channels/frmCommChInfo.h"
 
 namespace tvr7::gui {
 
 namespace {
 
 constexpr const char* kGridWindow = "frmCommChInfo";
+constexpr const char* kDetailWindow = "FrmCHInfoEdit";
 constexpr int kClockMilliseconds = 1000;
 constexpr int kTreePanelTwips = 3000;
 
@@ -78,7 +82,7 @@ frmMain::frmMain(const MainWindowContext& context, QWidget* parent)
 
 frmMain::~frmMain() {
     // The child windows go after this object; they must not call back into it.
-    disconnect(mdiArea_, nullptr, this, nullptr);
+    for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
 }
 
 // ---------------------------------------------------------------- building the window
@@ -221,7 +225,7 @@ void frmMain::BuildToolbar() {
 
 void frmMain::BuildTreePanel(QWidget* central) {
     treePanel_ = new TreePanel(central);
-    treePanel_->setFixedWidth(TwipsToPixelsX(kTreePanelTwips, *this));
+    treePanel_->setFixedWidth(TwipsToPixelsX(*this, kTreePanelTwips));
     commandMove_ = new PanelSplitter(*treePanel_, central);
     mdiArea_ = new QMdiArea(central);
     mdiArea_->setObjectName("MDIClient");
@@ -233,7 +237,6 @@ void frmMain::BuildTreePanel(QWidget* central) {
     layout->addWidget(mdiArea_, 1);
     connect(treePanel_, &TreePanel::nodeClicked, this, &frmMain::TreeView1_NodeClick);
     connect(treePanel_, &TreePanel::closeRequested, this, &frmMain::TreePanel_Close);
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &frmMain::MdiArea_SubWindowActivated);
 }
 
 void frmMain::BuildStatusBar() {
@@ -348,8 +351,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::ApplyStoredPlacement() {
     core::WindowPlacement placement = core::LoadWindowPlacement(placementStore_);
-    move(TwipsToPixelsX(placement.left, *this), TwipsToPixelsY(placement.top, *this));
-    resize(TwipsToPixelsX(placement.width, *this), TwipsToPixelsY(placement.height, *this));
+    move(TwipsToPixelsX(*this, placement.left), TwipsToPixelsY(*this, placement.top));
+    resize(TwipsToPixelsX(*this, placement.width), TwipsToPixelsY(*this, placement.height));
 }
 
 void frmMain::StorePlacement() {
@@ -377,12 +380,21 @@ QMdiSubWindow* frmMain::FindChildWindow(const QString& windowName) const {
     return nullptr;
 }
 
+QWidget* frmMain::CreateChannelGrid() {
+    auto* grid = new frmCommChInfo(document_, channelEditState_);
+    connect(grid, &frmCommChInfo::showCHInfo, this, &frmMain::ShowCHInfo);
+    connect(grid, &frmCommChInfo::detailRequested, this,
+            [this] { OpenChildWindow(kDetailWindow); });
+    return grid;
+}
+
 QWidget* frmMain::CreateChildWindow(const QString& windowName) {
+    if (windowName == QLatin1String(kGridWindow)) return CreateChannelGrid();
+    if (windowName == QLatin1String(kDetailWindow)) {
+        return new FrmCHInfoEdit(document_, channelEditState_);
+    }
     const WindowCaptions& texts = captions_.window(windowName.toStdString());
-    QString title = Text(texts.title);
-    // The grid's caption names its current row.
-    if (windowName == QLatin1String(kGridWindow)) title += QStringLiteral(" 1]");
-    return new FrmPlaceholder(windowName, title, Text(captions_.placeholder.notThere));
+    return new FrmPlaceholder(windowName, Text(texts.title), Text(captions_.placeholder.notThere));
 }
 
 void frmMain::OpenChildWindow(const QString& windowName) {
@@ -409,11 +421,6 @@ void frmMain::CloseCurAllWindows() {
 void frmMain::ShowCHInfo(bool show) {
     menus_["mnuCHEdit"]->menuAction()->setVisible(show);
     for (QAction* button : channelEditButtons_) button->setVisible(show);
-}
-
-void frmMain::MdiArea_SubWindowActivated(QMdiSubWindow* window) {
-    bool gridActive = window && window->widget() && window->widget()->objectName() == kGridWindow;
-    ShowCHInfo(gridActive);
 }
 
 void frmMain::mnuWindow_AboutToShow() {
@@ -538,11 +545,16 @@ void frmMain::mnuModelInfo_Click() { ShowNotThereYet("FrmModelInfo"); }
 void frmMain::mnuTestData_Click() { ShowNotThereYet("FrmTestData"); }
 void frmMain::MnuBatch_Click() { ShowNotThereYet("FrmCHBatch"); }
 
-// The clipboard commands act on the grid, which is not there yet in this build.
-void frmMain::MnuCHCut_Click() {}
-void frmMain::MnuCHCopy_Click() {}
-void frmMain::MnuCHPaste_Click() {}
-void frmMain::MnuCHDelete_Click() {}
+void frmMain::ShowCommandNotThereYet() {
+    document_.prompts().tell(captions_.placeholder.commandNotThere.in(language_.current),
+                             core::Icon::Information);
+}
+
+// The channel clipboard is not there yet in this build.
+void frmMain::MnuCHCut_Click() { ShowCommandNotThereYet(); }
+void frmMain::MnuCHCopy_Click() { ShowCommandNotThereYet(); }
+void frmMain::MnuCHPaste_Click() { ShowCommandNotThereYet(); }
+void frmMain::MnuCHDelete_Click() { ShowCommandNotThereYet(); }
 
 void frmMain::mnuChannelInfo_Click() { OpenChildWindow(kGridWindow); }
 void frmMain::mnuOptFeature_Click() { OpenChildWindow("FrmOptFeatures"); }

@@ -12,6 +12,7 @@
 #include "gui/app/CaptionTables.h"
 #include "gui/app/DocumentFiles.h"
 #include "gui/app/FileDialogs.h"
+#include "gui/editors/channels/ChannelEditState.h"
 
 class QAction;
 class QLabel;
@@ -137,7 +138,6 @@ private:
     void tbNew_Click();
     void TreePanel_Close();
     void TreeView1_NodeClick(const QString& key);
-    void MdiArea_SubWindowActivated(QMdiSubWindow* window);
     void mnuWindow_AboutToShow();
 
     // Document commands.
@@ -149,7 +149,9 @@ private:
 
     // Windows that are not there yet in this build.
     QWidget* CreateChildWindow(const QString& windowName);
+    QWidget* CreateChannelGrid();
     void ShowNotThereYet(const char* windowName);
+    void ShowCommandNotThereYet();
 
     core::Document& document_;
     core::LanguageState& language_;
@@ -159,6 +161,7 @@ private:
     core::SettingsStore& placementStore_;
     const int& configuredPort_;
     core::UiLanguage lastAppliedLanguage_;
+    ChannelEditState channelEditState_;
 
     std::map<std::string, QMenu*> menus_;
     std::map<std::string, QAction*> items_;

@@ -1,4 +1,4 @@
-#include "gui/app/Twips.h"
+#include "gui/app/StoredTwips.h"
 
 #include <QWidget>
 
@@ -8,12 +8,6 @@ namespace {
 constexpr int kTwipsPerInch = 1440;
 }
 
-int TwipsToPixelsX(int twips, const QWidget& widget) {
-    return twips * widget.logicalDpiX() / kTwipsPerInch;
-}
-int TwipsToPixelsY(int twips, const QWidget& widget) {
-    return twips * widget.logicalDpiY() / kTwipsPerInch;
-}
 int PixelsToTwipsX(int pixels, const QWidget& widget) {
     return pixels * kTwipsPerInch / widget.logicalDpiX();
 }
