@@ -1,0 +1,166 @@
+#include "gui/link/FrmComSet.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <string>
+#include <vector>
+
+#include "core/link/Ports.h"
+#include "gui/common/Twips.h"
+#include "gui/link/LinkCaptions.h"
+
+namespace tvr7::gui {
+
+namespace {
+
+constexpr int kLabelGapTwips = 100;
+constexpr int kListWidthTwips = 1800;
+
+QString Text(const core::Caption& caption, core::UiLanguage language) {
+    return QString::fromStdString(caption.in(language));
+}
+
+}  // namespace
+
+FrmComSet::FrmComSet(const core::PortSource& ports, int configuredPort,
+                     const core::LanguageState& language, bool fixedListPlatform, QWidget* parent)
+    : QDialog(parent),
+      ports_(ports),
+      language_(language),
+      fixedListPlatform_(fixedListPlatform),
+      configuredPort_(configuredPort) {
+    setObjectName("FrmComSet");
+    setModal(true);
+    CreateControls();
+    Form_Load();
+}
+
+void FrmComSet::CreateControls() {
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName("Combo1");
+    Combo1->setMinimumWidth(TwipsToPixelsX(*this, kListWidthTwips));
+    CommandOK = new QPushButton(this);
+    CommandOK->setObjectName("CommandOK");
+    CommandOK->setDefault(true);
+    CommandCancel = new QPushButton(this);
+    CommandCancel->setObjectName("CommandCancel");
+    ReShowComPortTimer = new QTimer(this);
+    ReShowComPortTimer->setObjectName("ReShowComPortTimer");
+    ReShowComPortTimer->setInterval(kRefreshIntervalMs);
+
+    auto* portRow = new QHBoxLayout;
+    portRow->setSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
+    portRow->addWidget(Label1);
+    portRow->addWidget(Combo1, 1);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(CommandOK);
+    buttonRow->addWidget(CommandCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(portRow);
+    layout->addLayout(buttonRow);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Combo1, &QComboBox::currentIndexChanged, this, &FrmComSet::Combo1_Click);
+    connect(CommandOK, &QPushButton::clicked, this, &FrmComSet::CommandOK_Click);
+    connect(CommandCancel, &QPushButton::clicked, this, &FrmComSet::reject);
+    connect(ReShowComPortTimer, &QTimer::timeout, this, &FrmComSet::ReShowComPortTimer_Timer);
+}
+
+void FrmComSet::Form_Load() {
+    ChangShowByLanguage();
+    FillList();
+    if (Combo1->count() == 0) {
+        portId_ = 0;
+    } else {
+        SelectPort(configuredPort_);
+    }
+    if (!fixedListPlatform_) ReShowComPortTimer->start();
+}
+
+void FrmComSet::ChangShowByLanguage() {
+    const core::UiLanguage language = language_.current;
+    setWindowTitle(Text(linkcaption::kComSetTitle, language));
+    Label1->setText(Text(linkcaption::kCommPort, language));
+    CommandOK->setText(Text(linkcaption::kOk, language));
+    CommandCancel->setText(Text(linkcaption::kCancel, language));
+}
+
+void FrmComSet::FillList() { ShowEntries(ListEntries()); }
+
+std::vector<std::string> FrmComSet::ListEntries() const {
+    if (fixedListPlatform_) return core::FixedPortList();
+    std::vector<std::string> entries;
+    core::FillPortList(ports_, entries);
+    return entries;
+}
+
+std::vector<std::string> FrmComSet::ShownEntries() const {
+    std::vector<std::string> entries;
+    for (int i = 0; i < Combo1->count(); ++i) entries.push_back(Combo1->itemText(i).toStdString());
+    return entries;
+}
+
+void FrmComSet::ShowEntries(const std::vector<std::string>& entries) {
+    // Refilling is no choice of the user's: PortID must survive it.
+    QSignalBlocker quiet(Combo1);
+    Combo1->clear();
+    for (const std::string& entry : entries) Combo1->addItem(QString::fromStdString(entry));
+    Combo1->setCurrentIndex(-1);
+}
+
+void FrmComSet::SelectPort(int port) {
+    int index = Combo1->findText(QString::fromStdString(core::PortEntryText(port)));
+    // The list was just filled with nothing selected, so this runs Combo1_Click.
+    Combo1->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+void FrmComSet::ReShowComPortTimer_Timer() {
+    std::vector<std::string> entries = ListEntries();
+    // The same ports: the selection is already on PortID's entry. Leaving the list alone keeps
+    // an open drop-down from being emptied under the user's hand every second.
+    if (entries == ShownEntries()) return;
+    ShowEntries(entries);
+    if (Combo1->count() == 0) {
+        portId_ = 0;
+        return;
+    }
+    SelectPort(portId_);
+}
+
+void FrmComSet::Combo1_Click(int index) {
+    if (index < 0) {
+        portId_ = 0;
+        return;
+    }
+    portId_ = core::PortNumberOfEntry(Combo1->itemText(index).toStdString()).value_or(0);
+}
+
+void FrmComSet::CommandOK_Click() {
+    if (Combo1->currentIndex() < 0) {
+        configuredPort_ = 0;
+    } else if (auto port = core::PortNumberOfEntry(Combo1->currentText().toStdString())) {
+        configuredPort_ = *port;
+        emit writeComPort(configuredPort_);
+    } else {
+        configuredPort_ = 0;
+    }
+    emit configuredPortChanged(configuredPort_);
+    emit statusTextChanged(
+        QString::fromStdString(core::PortStatusText(configuredPort_, language_.current)));
+    accept();
+}
+
+void FrmComSet::done(int result) {
+    ReShowComPortTimer->stop();
+    QDialog::done(result);
+}
+
+}  // namespace tvr7::gui

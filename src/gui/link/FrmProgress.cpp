@@ -1,0 +1,97 @@
+#include "gui/link/FrmProgress.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <exception>
+
+#include "gui/common/Twips.h"
+#include "gui/link/LinkCaptions.h"
+
+namespace tvr7::gui {
+
+namespace {
+
+constexpr int kWidthTwips = 5400;
+constexpr int kHeightTwips = 1500;
+constexpr int kMarginTwips = 240;
+constexpr int kBarTopTwips = 240;
+constexpr int kBarHeightTwips = 300;
+constexpr int kPercentLeftTwips = 3000;
+constexpr int kPercentTopTwips = 780;
+constexpr int kPercentWidthTwips = 720;
+constexpr int kLabelGapTwips = 10;
+
+}  // namespace
+
+FrmProgress::FrmProgress(std::string caption, const core::LanguageState& language,
+                         core::Prompts& errors, QWidget* parent)
+    : QDialog(parent), caption_(std::move(caption)), language_(language), errors_(errors) {
+    setObjectName("FrmProgress");
+    setWindowModality(Qt::ApplicationModal);
+    // Closing is the exchange's business, not the user's.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    CreateControls();
+    Guarded("ProgressForm_LoadError", [&] { Form_Load(); });
+}
+
+template <typename Routine>
+void FrmProgress::Guarded(const char* tag, Routine&& routine) {
+    try {
+        routine();
+    } catch (const std::exception&) {
+        errors_.tell(tag);
+    }
+}
+
+void FrmProgress::CreateControls() {
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label2 = new QLabel(this);
+    Label2->setObjectName("Label2");
+}
+
+void FrmProgress::Form_Load() {
+    setFixedSize(TwipsToPixels(*this, kWidthTwips, kHeightTwips));
+    ProgressBar1->setGeometry(TwipsToPixelsX(*this, kMarginTwips),
+                              TwipsToPixelsY(*this, kBarTopTwips),
+                              TwipsToPixelsX(*this, kWidthTwips - 2 * kMarginTwips),
+                              TwipsToPixelsY(*this, kBarHeightTwips));
+    Label2->setGeometry(TwipsToPixelsX(*this, kPercentLeftTwips),
+                        TwipsToPixelsY(*this, kPercentTopTwips),
+                        TwipsToPixelsX(*this, kPercentWidthTwips), Label2->sizeHint().height());
+    SetProgressValue(0);
+    Guarded("ProgressChangShowByLanguageError", [&] { ChangShowByLanguage(); });
+}
+
+void FrmProgress::ChangShowByLanguage() {
+    setWindowTitle(QString::fromStdString(caption_));
+    Label1->setText(
+        QString::fromStdString(linkcaption::kCompletionPercentage.in(language_.current)));
+    Guarded("ProgressjustSizeError", [&] { justSize(); });
+}
+
+void FrmProgress::justSize() {
+    Label1->adjustSize();
+    // The label ends 10 twips before the percentage, on the same line.
+    int left = Label2->x() - Label1->width() - TwipsToPixelsX(*this, kLabelGapTwips);
+    Label1->move(left, Label2->y());
+}
+
+void FrmProgress::SetProgressValue(int percent) {
+    Guarded("SetProgressValueError", [&] {
+        ProgressBar1->setValue(percent);
+        Label2->setText(QString::number(percent) + "%");
+    });
+}
+
+void FrmProgress::Unload() { done(Accepted); }
+
+void FrmProgress::reject() {
+    // Escape would hide the window and leave the exchange running unseen.
+}
+
+}  // namespace tvr7::gui

@@ -1,0 +1,112 @@
+#include "qt/QtSerialLine.h"
+
+#include <QMetaObject>
+
+namespace tvr7::qt {
+
+QtSerialLine::QtSerialLine(const LinuxPortSource& ports) : ports_(ports) {
+    QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] { onReadyRead(); });
+    QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
+                     [this](QSerialPort::SerialPortError error) { onError(error); });
+}
+
+QtSerialLine::~QtSerialLine() { close(); }
+
+bool QtSerialLine::open(int portNumber) {
+    std::optional<std::string> path = ports_.devicePath(portNumber);
+    if (!path) {
+        close();
+        return false;
+    }
+    return openDevice(*path);
+}
+
+bool QtSerialLine::openDevice(const std::string& devicePath) {
+    close();
+    port_.setPortName(QString::fromStdString(devicePath));
+    if (!port_.open(QIODevice::ReadWrite)) return false;
+    bool configured =
+        port_.setBaudRate(QSerialPort::Baud9600) && port_.setDataBits(QSerialPort::Data8) &&
+        port_.setParity(QSerialPort::NoParity) && port_.setStopBits(QSerialPort::OneStop) &&
+        port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!configured) {
+        port_.close();
+        return false;
+    }
+    return true;
+}
+
+void QtSerialLine::close() {
+    if (port_.isOpen()) port_.close();
+}
+
+bool QtSerialLine::isOpen() const { return port_.isOpen(); }
+
+void QtSerialLine::setReceiveThreshold(int bytes) {
+    threshold_ = bytes;
+    scheduleCheck();
+}
+
+void QtSerialLine::clearOutput() {
+    if (port_.isOpen()) port_.clear(QSerialPort::Output);
+}
+
+void QtSerialLine::clearInput() {
+    if (port_.isOpen()) port_.clear(QSerialPort::Input);
+}
+
+void QtSerialLine::write(const core::Bytes& frame) {
+    if (!port_.isOpen() || frame.empty()) return;
+    port_.write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
+}
+
+core::Bytes QtSerialLine::readAll() {
+    if (!port_.isOpen()) return {};
+    if (inHandler_) readInHandler_ = true;
+    QByteArray data = port_.readAll();
+    return core::Bytes(data.begin(), data.end());
+}
+
+void QtSerialLine::onReadyRead() {
+    if (inHandler_) {
+        recheckAfterHandler_ = true;
+        return;
+    }
+    raiseIfThresholdReached();
+}
+
+void QtSerialLine::onError(QSerialPort::SerialPortError error) {
+    // A vanished device (an unplugged adapter, a simulator that quit) keeps its descriptor
+    // readable and every read failing, which would spin the event loop; closing stops that and
+    // leaves the engine to its answer timer.
+    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError) close();
+}
+
+void QtSerialLine::scheduleCheck() {
+    if (checkScheduled_) return;
+    checkScheduled_ = true;
+    QMetaObject::invokeMethod(
+        &port_,
+        [this] {
+            checkScheduled_ = false;
+            onReadyRead();
+        },
+        Qt::QueuedConnection);
+}
+
+void QtSerialLine::raiseIfThresholdReached() {
+    if (threshold_ <= 0 || !port_.isOpen() || port_.bytesAvailable() < threshold_) return;
+    lastEventCode_ = kEventReceive;
+    inHandler_ = true;
+    recheckAfterHandler_ = false;
+    readInHandler_ = false;
+    notifyReceive(kEventReceive);
+    inHandler_ = false;
+    // QSerialPort stays quiet about data that arrives while its readyRead is being handled,
+    // so what came in under a modal dialog is looked at now. A handler that reads nothing is
+    // not called again for the same bytes.
+    bool arrivedMeanwhile = readInHandler_ && port_.isOpen() && port_.bytesAvailable() > 0;
+    if (recheckAfterHandler_ || arrivedMeanwhile) scheduleCheck();
+}
+
+}  // namespace tvr7::qt

@@ -1,0 +1,204 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <string>
+
+#include "qt/QtSerialLine.h"
+
+using namespace tvr7;
+
+namespace {
+
+// A pseudo-terminal: the line under test opens the device, the test plays the radio on the
+// master side.
+class PseudoTerminal {
+public:
+    PseudoTerminal() {
+        char name[256] = {};
+        int follower = -1;
+        if (openpty(&master_, &follower, name, nullptr, nullptr) == 0) {
+            device_ = name;
+            ::close(follower);
+            fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+        }
+    }
+    ~PseudoTerminal() { hangUp(); }
+
+    const std::string& device() const { return device_; }
+
+    void send(const std::string& bytes) const {
+        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
+
+    // What the line has written so far.
+    std::string received() const {
+        std::string bytes;
+        char buffer[256];
+        ssize_t count;
+        while ((count = ::read(master_, buffer, sizeof buffer)) > 0) bytes.append(buffer, count);
+        return bytes;
+    }
+
+    void hangUp() {
+        if (master_ >= 0) ::close(master_);
+        master_ = -1;
+    }
+
+private:
+    int master_ = -1;
+    std::string device_;
+};
+
+class QtSerialLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(pty.device().empty());
+        line.setReceiveHandler([this](int code) {
+            events.push_back(code);
+            if (readInHandler) {
+                core::Bytes bytes = line.readAll();
+                taken.append(bytes.begin(), bytes.end());
+            }
+        });
+        ASSERT_TRUE(line.openDevice(pty.device()));
+    }
+
+    // Lets the event loop run long enough for bytes written on the master to arrive.
+    static void settle() { QTest::qWait(50); }
+
+    bool waitForEvents(std::size_t count) {
+        return QTest::qWaitFor([&] { return events.size() >= count; }, 5000);
+    }
+
+    PseudoTerminal pty;
+    qt::LinuxPortSource ports;
+    qt::QtSerialLine line{ports};
+    std::vector<int> events;
+    std::string taken;
+    bool readInHandler = true;
+};
+
+}  // namespace
+
+TEST_F(QtSerialLineTest, RaisesTheEventOnceTheThresholdIsReachedAndHandsOverEveryByte) {
+    line.setReceiveThreshold(5);
+    pty.send("PRO");
+    settle();
+    EXPECT_TRUE(events.empty());
+
+    pty.send("GRAM!");
+    ASSERT_TRUE(waitForEvents(1));
+    settle();
+    EXPECT_EQ(events, std::vector<int>{core::SerialLine::kEventReceive});
+    EXPECT_EQ(line.lastEventCode(), core::SerialLine::kEventReceive);
+    EXPECT_EQ(taken, "PROGRAM!");
+}
+
+TEST_F(QtSerialLineTest, LoweringTheThresholdBelowWhatIsBufferedRaisesTheEvent) {
+    line.setReceiveThreshold(14);
+    pty.send("\x06\x06\x06");
+    settle();
+    ASSERT_TRUE(events.empty());
+
+    line.setReceiveThreshold(1);
+    ASSERT_TRUE(waitForEvents(1));
+    EXPECT_EQ(taken, "\x06\x06\x06");
+}
+
+TEST_F(QtSerialLineTest, BytesClearedRightAfterAThresholdChangeRaiseNothing) {
+    line.setReceiveThreshold(14);
+    pty.send("stale");
+    settle();
+
+    // The engine's send order: threshold, clear output, clear input, write.
+    line.setReceiveThreshold(1);
+    line.clearOutput();
+    line.clearInput();
+    settle();
+    EXPECT_TRUE(events.empty());
+
+    pty.send("\x06");
+    ASSERT_TRUE(waitForEvents(1));
+    EXPECT_EQ(taken, "\x06");
+}
+
+TEST_F(QtSerialLineTest, AHandlerThatReadsNothingIsNotCalledAgainForTheSameBytes) {
+    readInHandler = false;
+    line.setReceiveThreshold(2);
+    pty.send("ab");
+    ASSERT_TRUE(waitForEvents(1));
+    QTest::qWait(200);
+    EXPECT_EQ(events.size(), 1u);
+
+    pty.send("c");
+    ASSERT_TRUE(waitForEvents(2));
+    EXPECT_EQ(line.readAll(), (core::Bytes{'a', 'b', 'c'}));
+}
+
+TEST_F(QtSerialLineTest, DataArrivingWhileTheHandlerShowsADialogIsDeliveredAfterwards) {
+    bool first = true;
+    line.setReceiveHandler([&](int code) {
+        events.push_back(code);
+        core::Bytes bytes = line.readAll();
+        taken.append(bytes.begin(), bytes.end());
+        if (!first) return;
+        first = false;
+        // A modal dialog runs its own event loop inside the handler.
+        pty.send("late");
+        QEventLoop dialog;
+        QTimer::singleShot(200, &dialog, &QEventLoop::quit);
+        dialog.exec();
+        EXPECT_EQ(events.size(), 1u) << "handler re-entered";
+    });
+    line.setReceiveThreshold(1);
+    pty.send("x");
+    ASSERT_TRUE(waitForEvents(2));
+    EXPECT_EQ(taken, "xlate");
+}
+
+TEST_F(QtSerialLineTest, WritesFramesAtNineThousandSixHundredBaud) {
+    line.write({'P', 'R', 'O', 'G', 'R', 'A', 'M'});
+    std::string sent;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sent += pty.received();
+            return sent.size() >= 7;
+        },
+        5000));
+    EXPECT_EQ(sent, "PROGRAM");
+}
+
+TEST_F(QtSerialLineTest, AThresholdOfZeroRaisesNoEvent) {
+    line.setReceiveThreshold(0);
+    pty.send("abc");
+    settle();
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(QtSerialLineTest, AVanishedDeviceClosesTheLine) {
+    pty.hangUp();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !line.isOpen(); }, 5000));
+    EXPECT_TRUE(line.readAll().empty());
+    line.write({0x06});  // harmless on a closed line
+}
+
+TEST(QtSerialLineOpen, OpensByPinnedNumberAndFailsForAbsentDevices) {
+    PseudoTerminal pty;
+    qt::LinuxPortSource ports({{7, pty.device()}}, [] { return std::vector<std::string>{}; });
+    qt::QtSerialLine line(ports);
+
+    EXPECT_TRUE(line.open(7));
+    EXPECT_TRUE(line.isOpen());
+    line.close();
+    EXPECT_FALSE(line.isOpen());
+
+    EXPECT_FALSE(line.open(0));
+    EXPECT_FALSE(line.openDevice("/dev/nonexistent-tvr7"));
+    EXPECT_FALSE(line.isOpen());
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "core/platform/PortSource.h"
+
+namespace tvr7::test {
+
+// A port list the test sets and changes at will, as if ports were plugged in and removed.
+class FakePortSource : public core::PortSource {
+public:
+    explicit FakePortSource(std::vector<int> present = {}) : ports(std::move(present)) {}
+    std::vector<int> presentPorts() const override { return ports; }
+
+    std::vector<int> ports;
+};
+
+}  // namespace tvr7::test
