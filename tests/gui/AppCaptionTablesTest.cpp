@@ -53,9 +53,9 @@ TEST(AppCaptionTablesOfWindowsTest, EveryWindowCaptionHasBothForms) {
             }
         }
     }
-    for (const char* name : {"FrmOptFeatures", "FrmKeyAssignm", "FrmScanInfo", "FrmDTMF", "FrmEMG",
-                             "FrmEmbMsg", "FrmModelInfo", "FrmTestData", "FrmPrintList",
-                             "FrmComSet", "FrmPassWord", "FrmProgress"}) {
+    for (const char* name :
+         {"FrmOptFeatures", "FrmKeyAssignm", "FrmScanInfo", "FrmDTMF", "FrmEMG", "FrmEmbMsg",
+          "FrmModelInfo", "FrmTestData", "FrmPrintList", "FrmCHBatch"}) {
         EXPECT_STREQ(captions.window(name).window, name);
     }
     EXPECT_EQ(captions.window("FrmKeyAssignm").list("KeyFunction").size(), 16u);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "FakePortSource.h"
 #include "FixedClock.h"
 #include "ScriptedPrompts.h"
 #include "core/model/Defaults.h"
@@ -118,8 +119,10 @@ protected:
     gui::frmMain& Load(core::UiLanguage lang = core::UiLanguage::English) {
         language.current = lang;
         language.start = lang;
-        gui::MainWindowContext context{document, language, captions,      files,
-                                       dialogs,  store,    configuredPort};
+        gui::PortSettings port{ports, configuredPort, false,
+                               [this](int chosen) { storedPorts.push_back(chosen); }};
+        gui::MainWindowContext context{document, language, captions, files,
+                                       dialogs,  store,    port,     password};
         window = std::make_unique<gui::frmMain>(context);
         window->Form_Load();
         return *window;
@@ -146,7 +149,10 @@ protected:
     gui::StorageDocumentFiles files;
     ScriptedFileDialogs dialogs;
     MemorySettingsStore store;
+    FakePortSource ports{{1, 3}};
     int configuredPort = 1;
+    std::vector<int> storedPorts;
+    std::string password;
     std::unique_ptr<gui::frmMain> window;
 };
 

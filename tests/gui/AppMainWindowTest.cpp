@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
@@ -14,6 +15,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "AppFixture.h"
 #include "core/model/RecordOperations.h"
@@ -255,6 +257,44 @@ TEST_F(AppMainWindowTest, TheActiveGridShowsTheChannelEditCommands) {
     Item("mnuChannelInfo")->trigger();
     EXPECT_TRUE(window->ToolbarButton("CHCut")->isVisible());
     EXPECT_EQ(OpenWindowNames(), (QStringList{"frmCommChInfo", "FrmScanInfo"}));
+}
+
+// Runs `answer` on the modal dialog that the next command opens.
+void OnNextDialog(std::function<void(QWidget&)> answer) {
+    QTimer::singleShot(0, [answer] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        answer(*dialog);
+    });
+}
+
+TEST_F(AppMainWindowTest, PortDialogChangesTheConfiguredPortAndTheStatusBar) {
+    Load(UiLanguage::Chinese);
+    OnNextDialog([](QWidget& dialog) {
+        auto* list = dialog.findChild<QComboBox*>("Combo1");
+        list->setCurrentIndex(list->findText("COM3"));
+        dialog.findChild<QPushButton*>("CommandOK")->click();
+    });
+    window->ToolbarButton("CommSet")->trigger();
+    EXPECT_EQ(configuredPort, 3);
+    EXPECT_EQ(storedPorts, std::vector<int>{3});
+    EXPECT_EQ(window->findChild<QLabel*>("Panel3")->text(), "通信口3");
+}
+
+TEST_F(AppMainWindowTest, PasswordDialogRemembersThePasswordOnlyOnOk) {
+    Load();
+    OnNextDialog([](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("Text1")->setText("12");
+        dialog.findChild<QPushButton*>("CommandOK")->click();
+    });
+    Item("MnuProPassWord")->trigger();
+    EXPECT_EQ(password, "12");
+    OnNextDialog([](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("Text1")->setText("99");
+        dialog.findChild<QPushButton*>("CommandCancel")->click();
+    });
+    Item("MnuProPassWord")->trigger();
+    EXPECT_EQ(password, "12");
 }
 
 TEST_F(AppMainWindowTest, ViewCommandsToggleTreeToolbarAndStatusBar) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "core/link/PortPins.h"
+#include "core/link/Ports.h"
 #include "core/model/Band.h"
 #include "core/storage/InfoFlagsFile.h"
 #include "core/storage/TestDataFiles.h"
@@ -9,17 +11,21 @@
 #include "gui/app/StorageDocumentFiles.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmSplash.h"
+#include "gui/link/LinkPrompts.h"
 #include "qt/QtSettingsStore.h"
 
 namespace tvr7::gui {
 
 namespace {
 
+// Message boxes, with the link's progress window and password dialog in front of them.
 core::Prompts& PromptsOf(const StartupEnvironment& environment,
+                         std::unique_ptr<core::Prompts>& messageBoxes,
                          std::unique_ptr<core::Prompts>& owned, const core::LanguageState& lang,
-                         const CaptionTables& captions) {
+                         const CaptionTables& captions, const std::string& rememberedPassword) {
     if (environment.prompts) return *environment.prompts;
-    owned = std::make_unique<MessageBoxPrompts>(lang, captions.common);
+    messageBoxes = std::make_unique<MessageBoxPrompts>(lang, captions.common);
+    owned = std::make_unique<LinkPrompts>(*messageBoxes, lang, rememberedPassword);
     return *owned;
 }
 
@@ -41,7 +47,8 @@ FileDialogs& DialogsOf(const StartupEnvironment& environment,
 
 Application::Application(StartupEnvironment environment)
     : environment_(std::move(environment)),
-      prompts_(PromptsOf(environment_, ownedPrompts_, language_, captions_)),
+      prompts_(PromptsOf(environment_, messageBoxes_, ownedPrompts_, language_, captions_,
+                         rememberedPassword_)),
       placementStore_(StoreOf(environment_, ownedPlacementStore_)),
       dialogs_(DialogsOf(environment_, ownedDialogs_)),
       document_(prompts_, language_, clock_),
@@ -100,16 +107,22 @@ void Application::ReadDecTableFile() {
 }
 
 void Application::QueryOperatingSystem() {
-    osVersion_ = QueryOsVersion();
+    osVersion_ = core::QueryOsVersion();
     if (!osVersion_) prompts_.tell("未知操作系统");
 }
 
 void Application::ReadPortSettings() {
     startupSettings_ = core::ReadStartupSettings(environment_.programFolder);
     configuredPort_ = startupSettings_.comPort;
+    for (const auto& [port, device] : core::ReadPortPins(environment_.programFolder)) {
+        portSource_.pin(port, device);
+    }
 }
 
-void Application::CheckConfiguredPort() {}
+void Application::CheckConfiguredPort() {
+    configuredPort_ = core::CheckConfiguredPort(portSource_, configuredPort_,
+                                                core::IsFixedListPlatform(osVersion_));
+}
 
 void Application::StorePortSettings() {
     if (startupSettings_.isFirstRun) core::ClearFirstRun(environment_.programFolder);
@@ -132,8 +145,11 @@ void Application::PrepareTestDataTable() {
 void Application::BuildNewDocument() { files_->NewDocument(document_); }
 
 void Application::CreateMainWindow() {
-    MainWindowContext context{document_, language_,       captions_,      *files_,
-                              dialogs_,  placementStore_, configuredPort_};
+    PortSettings port{
+        portSource_, configuredPort_, core::IsFixedListPlatform(osVersion_),
+        [this](int chosen) { core::WriteComPort(environment_.programFolder, chosen); }};
+    MainWindowContext context{document_, language_,       captions_,       *files_,
+                              dialogs_,  placementStore_, std::move(port), rememberedPassword_};
     mainWindow_ = std::make_unique<frmMain>(context);
     QObject::connect(mainWindow_.get(), &frmMain::unloaded, [this] { ShutDown(); });
 }

@@ -9,6 +9,7 @@
 #include "core/model/Document.h"
 #include "core/model/InfoFlags.h"
 #include "core/platform/Clock.h"
+#include "core/platform/OsVersion.h"
 #include "core/platform/SettingsStore.h"
 #include "core/storage/BatchFunctionSet.h"
 #include "core/storage/StartupSettings.h"
@@ -20,6 +21,7 @@
 #include "gui/app/DocumentFiles.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/SystemInfo.h"
+#include "qt/LinuxPortSource.h"
 
 namespace tvr7::gui {
 
@@ -85,6 +87,8 @@ private:
     core::LanguageState language_;
     CaptionTables captions_;
     core::SystemClock clock_;
+    std::string rememberedPassword_;
+    std::unique_ptr<core::Prompts> messageBoxes_;
     std::unique_ptr<core::Prompts> ownedPrompts_;
     core::Prompts& prompts_;
     std::unique_ptr<core::SettingsStore> ownedPlacementStore_;
@@ -97,7 +101,9 @@ private:
     std::unique_ptr<DocumentFiles> files_;
     DecimalSeparator decimalSeparator_;
     std::optional<std::vector<std::uint8_t>> decTable_;
-    std::optional<OsVersion> osVersion_;
+    std::optional<core::OsVersion> osVersion_;
+    qt::LinuxPortSource portSource_;
+
     core::StartupSettings startupSettings_;
     int configuredPort_ = 0;
     core::InfoFlags infoFlags_;

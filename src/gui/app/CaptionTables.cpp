@@ -51,18 +51,10 @@ std::vector<NamedCaption> MainMenuCaptions() {
     };
 }
 
-// The windows other than the main window, the language window and About. Windows whose own
-// files carry their control captions list their title here.
+// The batch window: its texts come from the language file; the title stands in for the
+// placeholder until that window is there.
 std::vector<WindowCaptions> OtherWindowCaptions() {
     return {
-        {"FrmComSet", {"Set COM", "串口设置"}, {{"Label1", {"Comm Port", "串口"}}}},
-        {"FrmProgress",
-         {"Read data from radio", "从对讲机读取数据"},
-         {{"ReadRadio", {"Read data from radio", "从对讲机读取数据"}},
-          {"WriteRadio", {"Write data to radio", "向对讲机写入数据"}},
-          {"Label1", {"Completion percentage:", "完成进度:"}}}},
-        {"FrmPassWord", {"Program PassWord", "编程密码"}, {{"Label1", {"PassWord", "密码"}}}},
-        // Its texts come from the language file; the title stands in until that file is read.
         {"FrmCHBatch", {"Batch ChannelEdit", "批信道编辑"}, {}},
     };
 }

@@ -1,7 +1,5 @@
 #include "gui/app/SystemInfo.h"
 
-#include <sys/utsname.h>
-
 #include <QLocale>
 #include <fstream>
 #include <iterator>
@@ -16,12 +14,6 @@ std::uint32_t SystemLocaleId() {
     QLocale system = QLocale::system();
     bool chinesePrc = system.language() == QLocale::Chinese && system.territory() == QLocale::China;
     return chinesePrc ? 0x804 : kEnglishUsLocaleId;
-}
-
-std::optional<OsVersion> QueryOsVersion() {
-    utsname info{};
-    if (uname(&info) != 0) return std::nullopt;
-    return OsVersion{info.sysname, info.release, false};
 }
 
 std::optional<std::vector<std::uint8_t>> ReadDecTable(const std::string& path) {

@@ -10,16 +10,6 @@ namespace tvr7::gui {
 // The system default locale as a locale identifier: 0x804 for a zh_CN locale, 0x409 otherwise.
 std::uint32_t SystemLocaleId();
 
-struct OsVersion {
-    std::string name;
-    std::string release;
-    // The one platform version whose serial ports come from a fixed list. Never this system.
-    bool isNt60 = false;
-};
-
-// The operating system's version; nullopt when the query fails.
-std::optional<OsVersion> QueryOsVersion();
-
 // The bytes of the table file (dec.tbl, 107 bytes); nullopt when it cannot be read whole.
 inline constexpr std::size_t kDecTableSize = 107;
 std::optional<std::vector<std::uint8_t>> ReadDecTable(const std::string& path);

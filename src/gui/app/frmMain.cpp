@@ -13,6 +13,7 @@
 #include <QTime>
 #include <QToolBar>
 
+#include "core/link/Ports.h"
 #include "core/model/RecordOperations.h"
 #include "core/storage/WindowPlacement.h"
 #include "core/text/Messages.h"
@@ -26,6 +27,8 @@
 #include "gui/common/Twips.h"
 #include "gui/editors/channels/FrmCHInfoEdit.h"
 #include "gui/editors/channels/frmCommChInfo.h"
+#include "gui/link/FrmComSet.h"
+#include "gui/link/FrmPassWord.h"
 
 namespace tvr7::gui {
 
@@ -67,7 +70,8 @@ frmMain::frmMain(const MainWindowContext& context, QWidget* parent)
       files_(context.files),
       dialogs_(context.dialogs),
       placementStore_(context.placementStore),
-      configuredPort_(context.configuredPort),
+      port_(context.port),
+      programmingPassword_(context.programmingPassword),
       lastAppliedLanguage_(context.language.current) {
     setObjectName("frmMain");
     auto* central = new QWidget(this);
@@ -278,7 +282,8 @@ void frmMain::ApplyToolbarTips() {
 }
 
 void frmMain::ApplyStatusPanels() {
-    statusPanels_[2]->setText(Text(captions_.common.port) + QString::number(configuredPort_));
+    statusPanels_[2]->setText(
+        QString::fromStdString(core::PortStatusText(port_.configuredPort, language_.current)));
     statusPanels_[1]->setText(
         QString::fromStdString(ModelPanelText(document_.modelCode, document_.band.label)));
 }
@@ -564,11 +569,24 @@ void frmMain::mnuDTMF_Click() { OpenChildWindow("FrmDTMF"); }
 void frmMain::mnuEmbeddedMsg_Click() { OpenChildWindow("FrmEmbMsg"); }
 void frmMain::mnuEMG_Click() { ReadRMGDataFromRadio(); }
 
-void frmMain::ReadRMGDataFromRadio() { ShowNotThereYet("FrmEMG"); }
-void frmMain::mnuReadFromRadio_Click() { ShowNotThereYet("FrmProgress"); }
-void frmMain::mnuWriteToRadio_Click() { ShowNotThereYet("FrmProgress"); }
-void frmMain::MnuProPassWord_Click() { ShowNotThereYet("FrmPassWord"); }
-void frmMain::mnuComm_Click() { ShowNotThereYet("FrmComSet"); }
+void frmMain::ReadRMGDataFromRadio() { ShowCommandNotThereYet(); }
+void frmMain::mnuReadFromRadio_Click() { ShowCommandNotThereYet(); }
+void frmMain::mnuWriteToRadio_Click() { ShowCommandNotThereYet(); }
+void frmMain::MnuProPassWord_Click() {
+    FrmPassWord window(programmingPassword_, language_, this);
+    if (window.exec() == QDialog::Accepted) programmingPassword_ = window.password();
+}
+
+void frmMain::mnuComm_Click() {
+    FrmComSet window(port_.ports, port_.configuredPort, language_, port_.fixedListPlatform, this);
+    connect(&window, &FrmComSet::configuredPortChanged, this,
+            [this](int port) { port_.configuredPort = port; });
+    connect(&window, &FrmComSet::writeComPort, this, [this](int port) {
+        if (port_.storeComPort) port_.storeComPort(port);
+    });
+    connect(&window, &FrmComSet::statusTextChanged, statusPanels_[2], &QLabel::setText);
+    window.exec();
+}
 
 void frmMain::mnuLanguage_Click() {
     FrmSetLanguage window(language_, captions_, this);

@@ -3,10 +3,12 @@
 #include <QMainWindow>
 #include <QStyle>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "core/model/Document.h"
+#include "core/platform/PortSource.h"
 #include "core/platform/SettingsStore.h"
 #include "core/text/UiLanguage.h"
 #include "gui/app/CaptionTables.h"
@@ -26,6 +28,15 @@ namespace tvr7::gui {
 class TreePanel;
 class PanelSplitter;
 
+// The radio's serial port as the port dialog and the status bar see it.
+struct PortSettings {
+    const core::PortSource& ports;
+    int& configuredPort;
+    bool fixedListPlatform = false;
+    // Stores a port chosen in the port dialog as "comPort".
+    std::function<void(int)> storeComPort;
+};
+
 // What the main window works with; all of it lives elsewhere and outlives the window.
 struct MainWindowContext {
     core::Document& document;
@@ -34,7 +45,9 @@ struct MainWindowContext {
     DocumentFiles& files;
     FileDialogs& dialogs;
     core::SettingsStore& placementStore;
-    const int& configuredPort;
+    PortSettings port;
+    // The programming password entered in this run.
+    std::string& programmingPassword;
 };
 
 // The frame of the program: menus, toolbar, tree panel, status bar and the child windows of
@@ -159,7 +172,8 @@ private:
     DocumentFiles& files_;
     FileDialogs& dialogs_;
     core::SettingsStore& placementStore_;
-    const int& configuredPort_;
+    PortSettings port_;
+    std::string& programmingPassword_;
     core::UiLanguage lastAppliedLanguage_;
     ChannelEditState channelEditState_;
 
