@@ -7,6 +7,7 @@
 #include "core/model/Band.h"
 #include "core/storage/InfoFlagsFile.h"
 #include "core/storage/TestDataFiles.h"
+#include "gui/app/DemoRadio.h"
 #include "gui/app/MessageBoxPrompts.h"
 #include "gui/app/StorageDocumentFiles.h"
 #include "gui/app/frmMain.h"
@@ -43,6 +44,9 @@ FileDialogs& DialogsOf(const StartupEnvironment& environment,
     return *owned;
 }
 
+// The simulated radio's number: beyond the numbers the device rule gives, so it hides no port.
+constexpr int kDemoPort = 200;
+
 }  // namespace
 
 Application::Application(StartupEnvironment environment)
@@ -73,8 +77,12 @@ void Application::Start() {
     ReadDecTableFile();
     QueryOperatingSystem();
     ReadPortSettings();
-    CheckConfiguredPort();
-    StorePortSettings();
+    if (environment_.demo) {
+        ConnectDemoRadio();
+    } else {
+        CheckConfiguredPort();
+        StorePortSettings();
+    }
     ShowSplash();
     PrepareTestDataTable();
     BuildNewDocument();
@@ -127,6 +135,18 @@ void Application::CheckConfiguredPort() {
 void Application::StorePortSettings() {
     if (startupSettings_.isFirstRun) core::ClearFirstRun(environment_.programFolder);
     core::WriteComPort(environment_.programFolder, configuredPort_);
+}
+
+void Application::ConnectDemoRadio() {
+    demoRadio_ = std::make_unique<DemoRadio>(environment_.programFolder);
+    core::Document scratch(prompts_, language_, clock_);
+    std::optional<std::string> device = demoRadio_->Start(scratch);
+    if (!device) {
+        prompts_.tell("tvr7 --demo: " + demoRadio_->error(), core::Icon::Warning);
+        return;
+    }
+    portSource_.pin(kDemoPort, *device);
+    configuredPort_ = kDemoPort;
 }
 
 void Application::ShowSplash() {

@@ -25,6 +25,7 @@
 
 namespace tvr7::gui {
 
+class DemoRadio;
 class frmMain;
 class frmSplash;
 
@@ -37,6 +38,9 @@ struct StartupEnvironment {
     core::SettingsStore* placementStore = nullptr;
     FileDialogs* dialogs = nullptr;
     bool showSplash = true;
+    // Talk to the simulated radio of the program folder instead of a serial port of the
+    // machine; the stored settings stay as they are.
+    bool demo = false;
 };
 
 // The program's run: the start-up sequence that prepares every piece of state before the first
@@ -71,6 +75,7 @@ private:
     void ReadPortSettings();
     void CheckConfiguredPort();
     void StorePortSettings();
+    void ConnectDemoRadio();
     void ShowSplash();
     void PrepareTestDataTable();
     void BuildNewDocument();
@@ -108,6 +113,7 @@ private:
     int configuredPort_ = 0;
     core::InfoFlags infoFlags_;
     core::BatchFunctionSet batchFunctions_{};
+    std::unique_ptr<DemoRadio> demoRadio_;
     std::unique_ptr<frmSplash> splash_;
     std::unique_ptr<frmMain> mainWindow_;
     bool shutDown_ = false;
