@@ -569,9 +569,20 @@ void frmMain::mnuDTMF_Click() { OpenChildWindow("FrmDTMF"); }
 void frmMain::mnuEmbeddedMsg_Click() { OpenChildWindow("FrmEmbMsg"); }
 void frmMain::mnuEMG_Click() { ReadRMGDataFromRadio(); }
 
-void frmMain::ReadRMGDataFromRadio() { ShowCommandNotThereYet(); }
-void frmMain::mnuReadFromRadio_Click() { ShowCommandNotThereYet(); }
-void frmMain::mnuWriteToRadio_Click() { ShowCommandNotThereYet(); }
+void frmMain::ReadRMGDataFromRadio() {
+    if (!radio_) return ShowCommandNotThereYet();
+    radio_->ReadRadioRecord();
+}
+
+void frmMain::mnuReadFromRadio_Click() {
+    if (!radio_) return ShowCommandNotThereYet();
+    radio_->ReadFromRadio();
+}
+
+void frmMain::mnuWriteToRadio_Click() {
+    if (!radio_) return ShowCommandNotThereYet();
+    radio_->WriteToRadio();
+}
 void frmMain::MnuProPassWord_Click() {
     FrmPassWord window(programmingPassword_, language_, this);
     if (window.exec() == QDialog::Accepted) programmingPassword_ = window.password();

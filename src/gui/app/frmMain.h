@@ -14,6 +14,7 @@
 #include "gui/app/CaptionTables.h"
 #include "gui/app/DocumentFiles.h"
 #include "gui/app/FileDialogs.h"
+#include "gui/app/RadioCommands.h"
 #include "gui/editors/channels/ChannelEditState.h"
 
 class QAction;
@@ -57,6 +58,9 @@ class frmMain : public QMainWindow {
 public:
     explicit frmMain(const MainWindowContext& context, QWidget* parent = nullptr);
     ~frmMain() override;
+
+    // The radio link that runs Read, Write and Local Message; without one they say so.
+    void AttachRadio(RadioCommands* radio) { radio_ = radio; }
 
     // The window's load: placement, menu visibility, captions and tree, a new document.
     void Form_Load();
@@ -176,6 +180,7 @@ private:
     std::string& programmingPassword_;
     core::UiLanguage lastAppliedLanguage_;
     ChannelEditState channelEditState_;
+    RadioCommands* radio_ = nullptr;
 
     std::map<std::string, QMenu*> menus_;
     std::map<std::string, QAction*> items_;
