@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "CliSupport.h"
+#include "core/link/LinkEngine.h"
+#include "core/link/SiteVersions.h"
+#include "core/link/WriteOperation.h"
+#include "qt/LinuxPortSource.h"
+#include "qt/QtSerialLine.h"
+#include "qt/QtTimer.h"
+
+namespace tvr7::cli {
+
+// What the radio commands take from their command line.
+struct RadioOptions {
+    std::string port;                     // COM3, or a device path
+    std::optional<std::string> password;  // the answer to the password dialog
+    int retries = 0;                      // how often the retry question is answered OK
+};
+
+// The options shared by read, write and read-record; nullopt with `error` set
+// when wrong.
+std::optional<RadioOptions> RadioOptionsOf(const Arguments& parsed, std::string& error);
+
+// The program's answers, from the options: the read and write questions OK, the
+// retry question OK as often as allowed and then Cancel, every other question
+// as CliPrompts answers it, the password dialog with the given password.
+// Progress goes to stderr.
+class RadioPrompts : public core::Prompts {
+public:
+    RadioPrompts(CliPrompts& messages, const RadioOptions& options, core::UiLanguage language);
+
+    core::Answer ask(const core::Message& message) override;
+    std::optional<std::string> askPassword() override;
+    void updateProgress(int percent) override;
+
+private:
+    CliPrompts& messages_;
+    const RadioOptions& options_;
+    core::UiLanguage language_;
+    int retriesLeft_;
+};
+
+// tvr7-cli's side of the link: the serial line and timers on Qt, no windows to
+// close.
+class RadioLink : public core::LinkHost {
+public:
+    RadioLink(CliSession& session, const RadioOptions& options);
+
+    // Resolves the port; false (with the reason on stderr) when PORT is neither
+    // form.
+    bool FindPort();
+    // Each runs one operation to its end; true when it succeeded.
+    bool Read();
+    bool Write();
+    bool ReadRecord();
+
+    const core::RadioImage& image() const { return image_; }
+
+    void CloseCurAllWindows() override {}
+    void ValidateOpenEditors() override {}
+    void RebuildTitle() override {}
+    void Change_Language() override {}
+    void ShowChannelGrid() override {}
+    void ShowLocalMessage() override {}
+
+private:
+    void RunWhile(const std::function<bool()>& busy);
+
+    const RadioOptions& options_;
+    RadioPrompts prompts_;
+    qt::LinuxPortSource ports_;
+    qt::QtSerialLine line_;
+    qt::QtTimer waitTimer_;
+    qt::QtTimer waitSaveDataTimer_;
+    core::SiteVersions versions_;
+    core::InfoFlags infoFlags_;  // Setting.ini is the program's; the terminal leaves it alone
+    core::ProgrammingPassword password_;
+    core::RadioImage image_{};
+    core::LinkEngine engine_;
+    core::WriteCommand writeCommand_;
+};
+
+}  // namespace tvr7::cli

@@ -1,0 +1,294 @@
+#include "core/link/LinkEngine.h"
+
+#include <algorithm>
+
+#include "core/link/Frames.h"
+#include "core/link/ReadOperation.h"
+#include "core/link/Recognisers.h"
+#include "core/link/WriteOperation.h"
+#include "core/text/Messages.h"
+
+namespace tvr7::core {
+
+namespace {
+
+bool ShowsProgress(OperationType operation) {
+    return operation == OperationType::ReadRadio || operation == OperationType::WriteRadio;
+}
+
+bool AwaitsProgramAck(const LinkSession& session) {
+    return session.readStep == ReadStep::AwaitingProgramAck ||
+           session.writeStep == WriteStep::AwaitingProgramAck;
+}
+
+bool IsFinishing(const LinkSession& session) {
+    return session.readStep == ReadStep::Finishing || session.writeStep == WriteStep::Finishing;
+}
+
+}  // namespace
+
+LinkEngine::LinkEngine(LinkContext context) : context_(context) {
+    context_.line.setReceiveHandler([this](int eventCode) { OnReceive(eventCode); });
+    context_.waitTimer.setHandler([this] { OnWaitTimer(); });
+}
+
+LinkEngine::~LinkEngine() {
+    context_.line.setReceiveHandler(nullptr);
+    context_.waitTimer.setHandler(nullptr);
+}
+
+void LinkEngine::BeginOperation(OperationType operation) {
+    // An operation may take over from a record read still in flight: its answers and its
+    // timer must not reach the new one.
+    context_.waitTimer.setEnabled(false);
+    session_.receiveEnabled = false;
+    lastSucceeded_ = false;
+    session_.operation = operation;
+    session_.readStep = ReadStep::Idle;
+    session_.writeStep = WriteStep::Idle;
+}
+
+void LinkEngine::AbandonOperation() {
+    session_.operation = OperationType::None;
+    session_.readStep = ReadStep::Idle;
+    session_.writeStep = WriteStep::Idle;
+}
+
+bool LinkEngine::PrepareSession() {
+    session_.blockSize = 16;
+    if (session_.operation == OperationType::ReadRadioRecord) {
+        session_.endAddress = 496;
+        session_.address = 416;
+    } else {
+        session_.endAddress = 928;
+        session_.address = static_cast<std::int16_t>(-session_.blockSize);
+    }
+    session_.lastPercent = 0;
+    session_.receiveEnabled = false;
+    if (OpenConfiguredPort()) return true;
+    context_.prompts.tell(MessageText(Msg::PortError, language()), Icon::Critical);
+    return false;
+}
+
+bool LinkEngine::OpenConfiguredPort() {
+    SerialLine& line = context_.line;
+    if (line.isOpen()) line.close();
+    line.setReceiveThreshold(1);
+    if (line.open(configuredPort_)) return true;
+    // The serial control reports a receive parity error on some opens that did work.
+    return line.lastEventCode() == SerialLine::kEventReceiveParity;
+}
+
+void LinkEngine::ClosePort() {
+    if (context_.line.isOpen()) context_.line.close();
+}
+
+void LinkEngine::ShowProgressAndStart(const Caption& caption) {
+    context_.prompts.showProgress(caption.in(language()));
+    progressShown_ = true;
+    if (!context_.line.isOpen() && !OpenConfiguredPort()) {
+        // Without a port no answer can come; end here rather than time out for ever.
+        context_.prompts.tell(MessageText(Msg::PortError, language()), Icon::Critical);
+        FinishSession(false);
+        return;
+    }
+    StartExchange();
+}
+
+void LinkEngine::StartExchange() {
+    session_.programAttempts = 0;
+    SendProgramCommand();
+}
+
+void LinkEngine::Send(const Bytes& frame, int answerLength) {
+    SerialLine& line = context_.line;
+    context_.waitTimer.setEnabled(true);
+    line.setReceiveThreshold(answerLength);
+    line.clearOutput();
+    line.clearInput();
+    line.write(frame);
+}
+
+void LinkEngine::SendProgramCommand() {
+    switch (session_.operation) {
+        case OperationType::ReadRadio:
+        case OperationType::ReadRadioRecord:
+            session_.readStep = ReadStep::AwaitingProgramAck;
+            session_.writeStep = WriteStep::Idle;
+            break;
+        case OperationType::WriteRadio:
+            session_.writeStep = WriteStep::AwaitingProgramAck;
+            session_.readStep = ReadStep::Idle;
+            break;
+        default:
+            AbandonOperation();
+            break;
+    }
+    session_.receiveEnabled = true;
+    Send(frame::ProgramCommand(), frame::kAckLength);
+}
+
+void LinkEngine::SendIdentRequest() { Send(frame::IdentRequest(), frame::kIdentLength); }
+void LinkEngine::SendAck() { Send(frame::Ack(), frame::kAckLength); }
+
+void LinkEngine::SendReadCommand(int address, int length) {
+    Send(frame::ReadCommand(address, length), frame::DataAnswerLength(length));
+}
+
+void LinkEngine::SendDataFrame(int address, std::span<const std::uint8_t> data) {
+    Send(frame::DataFrame(address, data), frame::kAckLength);
+}
+
+void LinkEngine::SendEnd() { Send(frame::EndCommand(), frame::kAckLength); }
+void LinkEngine::SendSectionMark(int section) {
+    Send(frame::SectionMark(section), frame::kAckLength);
+}
+
+void LinkEngine::NextReadBlock() {
+    session_.address = static_cast<std::int16_t>(session_.address + session_.blockSize);
+    if (session_.address >= session_.endAddress) {
+        session_.readStep = ReadStep::Finishing;
+        SendEnd();
+        return;
+    }
+    SendReadCommand(session_.address, session_.blockSize);
+}
+
+void LinkEngine::Advance() {
+    context_.waitTimer.setEnabled(false);
+    switch (session_.operation) {
+        case OperationType::ReadRadio:
+            AdvanceReadRadio(*this);
+            break;
+        case OperationType::ReadRadioRecord:
+            AdvanceReadRadioRecord(*this);
+            break;
+        case OperationType::WriteRadio:
+            AdvanceWriteRadio(*this);
+            break;
+        case OperationType::None:
+            break;
+    }
+}
+
+void LinkEngine::OnReceive(int eventCode) {
+    if (eventCode != SerialLine::kEventReceive) return;
+    Bytes answer = context_.line.readAll();
+    if (!session_.receiveEnabled || session_.operation == OperationType::None) return;
+    std::size_t expected = static_cast<std::size_t>(std::max(context_.line.receiveThreshold(), 0));
+    if (answer.size() > expected) answer.resize(expected);
+    Recognise(*this, answer);
+}
+
+void LinkEngine::OnWaitTimer() {
+    context_.waitTimer.setEnabled(false);
+    const OperationType operation = session_.operation;
+    if (operation == OperationType::None) return;
+    if (AwaitsProgramAck(session_)) {
+        OnProgramCommandTimeout();
+        return;
+    }
+    if (IsFinishing(session_)) {
+        // The radio has everything; a missing acknowledge of the end frame is no failure.
+        FinishSession(true);
+        return;
+    }
+    if (operation != OperationType::ReadRadioRecord ||
+        session_.readStep == ReadStep::AwaitingData) {
+        AskRetry();
+        return;
+    }
+    ReportLostConnection();
+}
+
+void LinkEngine::OnProgramCommandTimeout() {
+    ++session_.programAttempts;
+    if (session_.programAttempts < kProgramAttempts) {
+        SendProgramCommand();
+        return;
+    }
+    if (session_.operation == OperationType::ReadRadioRecord) {
+        ReportLostConnection();
+        return;
+    }
+    AskRetry();
+}
+
+void LinkEngine::AskRetry() {
+    session_.receiveEnabled = false;
+    Message question{
+        MessageText(Msg::RetryQuestion, language()), Icon::Question, Buttons::OkCancel, {}};
+    if (context_.prompts.ask(question) == Answer::Ok) {
+        RestartSession();
+        return;
+    }
+    FinishSession(false);
+}
+
+void LinkEngine::RestartSession() {
+    session_.programAttempts = 0;
+    SendProgramCommand();
+    session_.address = static_cast<std::int16_t>(-session_.blockSize);
+    if (progressShown_) context_.prompts.updateProgress(0);
+    session_.lastPercent = 0;
+}
+
+void LinkEngine::ReportLostConnection() {
+    context_.prompts.tell(MessageText(Msg::RetryQuestion, language()));
+    FinishSession(false);
+}
+
+void LinkEngine::UpdateProgress(int address) {
+    int percent = ProgressPercent(address, session_.endAddress);
+    if (percent - session_.lastPercent < 1) return;
+    session_.lastPercent = static_cast<std::int16_t>(percent);
+    if (progressShown_) context_.prompts.updateProgress(percent);
+}
+
+void LinkEngine::FinishSession(bool success) {
+    ClosePort();
+    session_.programAttempts = 0;
+    const OperationType operation = session_.operation;
+    if (ShowsProgress(operation) && progressShown_) {
+        context_.prompts.closeProgress();
+        progressShown_ = false;
+    }
+    lastSucceeded_ = success;
+    if (success) RunCompletion();
+    context_.waitTimer.setEnabled(false);
+    AbandonOperation();
+}
+
+void LinkEngine::RunCompletion() {
+    switch (session_.operation) {
+        case OperationType::ReadRadio:
+            CompleteReadRadio(*this);
+            context_.prompts.tell(MessageText(Msg::ReadDone, language()));
+            break;
+        case OperationType::ReadRadioRecord:
+            CompleteReadRadioRecord(*this);
+            break;
+        case OperationType::WriteRadio:
+            context_.prompts.tell(MessageText(Msg::WriteDone, language()));
+            break;
+        case OperationType::None:
+            break;
+    }
+}
+
+int ProgressPercent(int address, int endAddress) {
+    if (endAddress <= 0) return 0;
+    const std::int32_t scaled = static_cast<std::int32_t>(address) * 100;
+    std::int32_t quotient = scaled / endAddress;
+    const std::int32_t twiceRemainder = 2 * (scaled % endAddress);
+    if (twiceRemainder > endAddress || (twiceRemainder == endAddress && quotient % 2 != 0)) {
+        ++quotient;
+    }
+    return quotient;
+}
+
+void ClearLowerImage(RadioImage& image) {
+    std::fill(image.begin(), image.begin() + 512, std::uint8_t{0xFF});
+}
+
+}  // namespace tvr7::core

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "core/link/LinkHost.h"
+#include "core/link/LinkSession.h"
+#include "core/link/ProgrammingPassword.h"
+#include "core/link/RadioImage.h"
+#include "core/model/Document.h"
+#include "core/model/InfoFlags.h"
+#include "core/platform/Prompts.h"
+#include "core/platform/SerialLine.h"
+#include "core/platform/Timer.h"
+#include "core/text/UiLanguage.h"
+
+namespace tvr7::core {
+
+// Everything the link works with; all owned by the caller (the main window, the command-line
+// tool, a test) for the whole run.
+struct LinkContext {
+    SerialLine& line;
+    Timer& waitTimer;  // the 1500 ms answer timer; the engine only enables and disables it
+    Prompts& prompts;
+    Document& document;
+    RadioImage& image;
+    LinkHost& host;
+    LinkVersions& versions;
+    InfoFlags& infoFlags;
+    ProgrammingPassword& password;
+};
+
+inline constexpr int kWaitTimerInterval = 1500;
+inline constexpr int kProgramAttempts = 3;
+
+// The link engine: one radio operation at a time, driven only by the line's receive event and
+// the answer timer. The operations' step tables (ReadOperation, WriteOperation) run on the
+// primitives below; it never sleeps and never polls.
+class LinkEngine {
+public:
+    explicit LinkEngine(LinkContext context);
+    ~LinkEngine();
+    LinkEngine(const LinkEngine&) = delete;
+    LinkEngine& operator=(const LinkEngine&) = delete;
+
+    void setConfiguredPort(int portNumber) { configuredPort_ = portNumber; }
+    int configuredPort() const { return configuredPort_; }
+
+    const LinkSession& session() const { return session_; }
+    LinkSession& session() { return session_; }
+    const RadioIdent& ident() const { return ident_; }
+    RadioIdent& ident() { return ident_; }
+    LinkContext& context() { return context_; }
+    bool busy() const { return session_.operation != OperationType::None; }
+    // Whether the last operation that ran its exchange ended with success.
+    bool lastSucceeded() const { return lastSucceeded_; }
+    UiLanguage language() const { return context_.document.language(); }
+
+    // Set-up and tear-down.
+    void BeginOperation(OperationType operation);
+    void AbandonOperation();  // back to idle before the exchange started
+    bool PrepareSession();
+    void ClosePort();
+    // The progress window's load: show it, open the port if needed, start the exchange.
+    void ShowProgressAndStart(const Caption& caption);
+    void StartExchange();
+    void FinishSession(bool success);
+
+    // Frames.
+    void SendProgramCommand();
+    void SendIdentRequest();
+    void SendAck();
+    void SendReadCommand(int address, int length);
+    void SendDataFrame(int address, std::span<const std::uint8_t> data);
+    void SendEnd();
+    void SendSectionMark(int section);
+
+    void NextReadBlock();
+    // A recognised answer: stop the answer timer and run the operation's step table.
+    void Advance();
+    void AskRetry();
+    void RestartSession();
+    void ReportLostConnection();
+    void UpdateProgress(int address);
+
+    // The two events.
+    void OnReceive(int eventCode);
+    void OnWaitTimer();
+
+private:
+    void Send(const Bytes& frame, int answerLength);
+    bool OpenConfiguredPort();
+    void OnProgramCommandTimeout();
+    void RunCompletion();
+
+    LinkContext context_;
+    LinkSession session_;
+    RadioIdent ident_;
+    int configuredPort_ = 0;
+    bool progressShown_ = false;
+    bool lastSucceeded_ = false;
+};
+
+// Percent of the way through the plan, rounded to the nearest integer with halves to even.
+int ProgressPercent(int address, int endAddress);
+
+// Image bytes 0..511 become FF before a read or write; 512 and up keep their contents.
+void ClearLowerImage(RadioImage& image);
+
+}  // namespace tvr7::core

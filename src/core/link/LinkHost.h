@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "core/model/RadioData.h"
+
+namespace tvr7::core {
+
+// What the radio operations need of the main window. The window implements it; the
+// command-line tool and tests stand in for it.
+class LinkHost {
+public:
+    virtual ~LinkHost() = default;
+    // Unloads every window of the program except the main window.
+    virtual void CloseCurAllWindows() = 0;
+    // Open editors store what is being typed, before a write encodes the document.
+    virtual void ValidateOpenEditors() = 0;
+    virtual void RebuildTitle() = 0;
+    virtual void Change_Language() = 0;
+    // Loads the channel grid and cascades the child windows.
+    virtual void ShowChannelGrid() = 0;
+    // Shows the local message window modally after a record read.
+    virtual void ShowLocalMessage() = 0;
+};
+
+// The version table and the hand-over to another program version, as the link needs them.
+class LinkVersions {
+public:
+    virtual ~LinkVersions() = default;
+    // Whether (program firmware version, radio or data version) is a pair of the version table.
+    virtual bool IsCompatible(const std::string& firmwareVersion,
+                              const std::string& dataVersion) = 0;
+    // Hands the work over to the program version that handles the radio's version; returns
+    // only when there is none (or when the hand-over could not end this program).
+    virtual void HandOverToProgram(const std::string& version) = 0;
+    // Turns a record of the V200 generation into the current form.
+    virtual void ConvertV200Data(RadioData& record) = 0;
+    // The question whether to start the program for the radio's version, naming the radio's
+    // version and this program's.
+    virtual std::string VersionQuestion(const std::string& radioVersion,
+                                        const std::string& programVersion) = 0;
+};
+
+}  // namespace tvr7::core

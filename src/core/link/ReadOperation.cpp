@@ -1,0 +1,159 @@
+#include "core/link/ReadOperation.h"
+
+#include "core/link/IdentificationCheck.h"
+#include "core/link/ImageCodec.h"
+#include "core/link/LinkEngine.h"
+#include "core/link/LinkTexts.h"
+#include "core/text/Messages.h"
+
+namespace tvr7::core {
+
+namespace {
+
+constexpr int kRecordAddress = 480;
+constexpr int kTestDataAddress = 496;
+constexpr int kBlockLength = 16;
+
+void GoOnAfterCheck(LinkEngine& engine) {
+    if (!CheckIdentification(engine)) {
+        engine.FinishSession(false);
+        return;
+    }
+    if (engine.context().document.testDataEnabled) {
+        engine.SendReadCommand(kTestDataAddress, kBlockLength);
+        return;
+    }
+    engine.NextReadBlock();
+}
+
+}  // namespace
+
+void StartReadRadio(LinkEngine& engine) {
+    LinkContext& context = engine.context();
+    context.host.CloseCurAllWindows();
+    engine.BeginOperation(OperationType::ReadRadio);
+    if (!engine.PrepareSession()) {
+        engine.AbandonOperation();
+        return;
+    }
+    engine.ClosePort();
+    Message question{
+        MessageText(Msg::ReadQuestion, engine.language()), Icon::Question, Buttons::OkCancel, {}};
+    if (context.prompts.ask(question) != Answer::Ok) {
+        engine.AbandonOperation();
+        return;
+    }
+    ClearLowerImage(context.image);
+    engine.ShowProgressAndStart(linktext::kReadProgress);
+}
+
+void StartReadRadioRecord(LinkEngine& engine) {
+    engine.BeginOperation(OperationType::ReadRadioRecord);
+    if (!engine.PrepareSession()) {
+        engine.AbandonOperation();
+        return;
+    }
+    ClearLowerImage(engine.context().image);
+    engine.StartExchange();
+}
+
+void AdvanceReadRadio(LinkEngine& engine) {
+    LinkSession& session = engine.session();
+    switch (session.readStep) {
+        case ReadStep::AwaitingProgramAck:
+            session.readStep = ReadStep::AwaitingIdentification;
+            engine.SendIdentRequest();
+            break;
+        case ReadStep::AwaitingIdentification:
+            session.readStep = ReadStep::AwaitingIdentificationAck;
+            engine.SendAck();
+            break;
+        case ReadStep::AwaitingIdentificationAck:
+            session.readStep = ReadStep::AwaitingRecordBlock;
+            engine.SendReadCommand(kRecordAddress, kBlockLength);
+            break;
+        case ReadStep::AwaitingRecordBlock:
+            session.readStep = ReadStep::AwaitingRecordAck;
+            engine.SendAck();
+            break;
+        case ReadStep::AwaitingRecordAck:
+            session.readStep = ReadStep::AwaitingPasswordBlock;
+            engine.SendReadCommand(kRecordAddress, kBlockLength);
+            break;
+        case ReadStep::AwaitingPasswordBlock:
+            session.readStep = ReadStep::AwaitingCheckAck;
+            engine.SendAck();
+            break;
+        case ReadStep::AwaitingCheckAck:
+            session.readStep = ReadStep::AwaitingData;
+            GoOnAfterCheck(engine);
+            break;
+        case ReadStep::AwaitingData:
+            session.readStep = ReadStep::AwaitingDataAck;
+            engine.SendAck();
+            break;
+        case ReadStep::AwaitingDataAck:
+            session.readStep = ReadStep::AwaitingData;
+            engine.NextReadBlock();
+            break;
+        case ReadStep::Finishing:
+            engine.FinishSession(true);
+            break;
+        default:
+            engine.FinishSession(false);
+            break;
+    }
+}
+
+void AdvanceReadRadioRecord(LinkEngine& engine) {
+    LinkSession& session = engine.session();
+    switch (session.readStep) {
+        case ReadStep::AwaitingProgramAck:
+            session.readStep = ReadStep::AwaitingIdentification;
+            engine.SendIdentRequest();
+            break;
+        case ReadStep::AwaitingIdentification:
+            session.readStep = ReadStep::AwaitingCheckAck;
+            engine.SendAck();
+            break;
+        case ReadStep::AwaitingCheckAck:
+        case ReadStep::AwaitingDataAck:
+            session.readStep = ReadStep::AwaitingData;
+            engine.NextReadBlock();
+            break;
+        case ReadStep::AwaitingData:
+            session.readStep = ReadStep::AwaitingDataAck;
+            engine.SendAck();
+            break;
+        case ReadStep::Finishing:
+            engine.FinishSession(true);
+            break;
+        default:
+            engine.FinishSession(false);
+            break;
+    }
+}
+
+void CompleteReadRadio(LinkEngine& engine) {
+    LinkContext& context = engine.context();
+    Document& document = context.document;
+    MessageSuppression quiet(document);
+    context.host.CloseCurAllWindows();
+    DecodeDocument(document, context.image, context.infoFlags, engine.ident().bandCode);
+    if (engine.ident().firmwareVersion == "V200") {
+        context.versions.ConvertV200Data(document.WorkingRecord);
+    }
+    context.host.RebuildTitle();
+    context.host.Change_Language();
+    document.fileName = kNewFileName;
+    document.neverSaved = true;
+    context.host.ShowChannelGrid();
+}
+
+void CompleteReadRadioRecord(LinkEngine& engine) {
+    LinkContext& context = engine.context();
+    DecodeRecord(context.image, context.document.localMessage, context.infoFlags);
+    context.host.ShowLocalMessage();
+}
+
+}  // namespace tvr7::core
