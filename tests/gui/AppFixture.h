@@ -14,6 +14,7 @@
 #include "FakePortSource.h"
 #include "FixedClock.h"
 #include "ScriptedPrompts.h"
+#include "core/link/ProgrammingPassword.h"
 #include "core/model/Defaults.h"
 #include "core/model/Document.h"
 #include "core/platform/SettingsStore.h"
@@ -152,7 +153,7 @@ protected:
     FakePortSource ports{{1, 3}};
     int configuredPort = 1;
     std::vector<int> storedPorts;
-    std::string password;
+    core::ProgrammingPassword password;
     std::unique_ptr<gui::frmMain> window;
 };
 

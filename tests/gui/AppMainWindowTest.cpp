@@ -288,13 +288,13 @@ TEST_F(AppMainWindowTest, PasswordDialogRemembersThePasswordOnlyOnOk) {
         dialog.findChild<QPushButton*>("CommandOK")->click();
     });
     Item("MnuProPassWord")->trigger();
-    EXPECT_EQ(password, "12");
+    EXPECT_EQ(password.remembered(), "12");
     OnNextDialog([](QWidget& dialog) {
         dialog.findChild<QLineEdit*>("Text1")->setText("99");
         dialog.findChild<QPushButton*>("CommandCancel")->click();
     });
     Item("MnuProPassWord")->trigger();
-    EXPECT_EQ(password, "12");
+    EXPECT_EQ(password.remembered(), "12");
 }
 
 TEST_F(AppMainWindowTest, ViewCommandsToggleTreeToolbarAndStatusBar) {

@@ -9,6 +9,7 @@
 #include "core/storage/TestDataFiles.h"
 #include "gui/app/DemoRadio.h"
 #include "gui/app/MessageBoxPrompts.h"
+#include "gui/app/RadioLink.h"
 #include "gui/app/StorageDocumentFiles.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmSplash.h"
@@ -52,7 +53,7 @@ constexpr int kDemoPort = 200;
 Application::Application(StartupEnvironment environment)
     : environment_(std::move(environment)),
       prompts_(PromptsOf(environment_, messageBoxes_, ownedPrompts_, language_, captions_,
-                         rememberedPassword_)),
+                         password_.remembered())),
       placementStore_(StoreOf(environment_, ownedPlacementStore_)),
       dialogs_(DialogsOf(environment_, ownedDialogs_)),
       document_(prompts_, language_, clock_),
@@ -88,6 +89,7 @@ void Application::Start() {
     BuildNewDocument();
     captions_ = FillCaptionTables();
     CreateMainWindow();
+    CreateRadioLink();
     LoadBatchSelections();
     LoadRadioInformationFlags();
     if (!splash_) ShowMainWindow();
@@ -138,7 +140,9 @@ void Application::StorePortSettings() {
 }
 
 void Application::ConnectDemoRadio() {
-    demoRadio_ = std::make_unique<DemoRadio>(environment_.programFolder);
+    std::string simulator = environment_.simulatorPath.empty() ? InProgramFolder("tvr7-radiosim")
+                                                               : environment_.simulatorPath;
+    demoRadio_ = std::make_unique<DemoRadio>(environment_.programFolder, simulator);
     core::Document scratch(prompts_, language_, clock_);
     std::optional<std::string> device = demoRadio_->Start(scratch);
     if (!device) {
@@ -169,9 +173,16 @@ void Application::CreateMainWindow() {
         portSource_, configuredPort_, core::IsFixedListPlatform(osVersion_),
         [this](int chosen) { core::WriteComPort(environment_.programFolder, chosen); }};
     MainWindowContext context{document_, language_,       captions_,       *files_,
-                              dialogs_,  placementStore_, std::move(port), rememberedPassword_};
+                              dialogs_,  placementStore_, std::move(port), password_};
     mainWindow_ = std::make_unique<frmMain>(context);
     QObject::connect(mainWindow_.get(), &frmMain::unloaded, [this] { ShutDown(); });
+}
+
+void Application::CreateRadioLink() {
+    RadioLinkParts parts{document_, prompts_,    *mainWindow_, site_,     language_,
+                         launcher_, portSource_, infoFlags_,   password_, configuredPort_};
+    radioLink_ = std::make_unique<RadioLink>(parts);
+    mainWindow_->AttachRadio(radioLink_.get());
 }
 
 void Application::LoadBatchSelections() {
@@ -196,6 +207,7 @@ void Application::ShutDown() {
 
 void Application::RestoreBeforeAbruptEnd() {
     shutDown_ = true;
+    if (radioLink_) radioLink_->ClosePort();
     decimalSeparator_.Restore();
 }
 

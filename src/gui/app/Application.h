@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/link/ProgrammingPassword.h"
 #include "core/model/Document.h"
 #include "core/model/InfoFlags.h"
 #include "core/platform/Clock.h"
@@ -26,6 +27,7 @@
 namespace tvr7::gui {
 
 class DemoRadio;
+class RadioLink;
 class frmMain;
 class frmSplash;
 
@@ -41,6 +43,8 @@ struct StartupEnvironment {
     // Talk to the simulated radio of the program folder instead of a serial port of the
     // machine; the stored settings stay as they are.
     bool demo = false;
+    // The simulator of --demo; empty: tvr7-radiosim of the program folder.
+    std::string simulatorPath;
 };
 
 // The program's run: the start-up sequence that prepares every piece of state before the first
@@ -80,6 +84,7 @@ private:
     void PrepareTestDataTable();
     void BuildNewDocument();
     void CreateMainWindow();
+    void CreateRadioLink();
     void LoadBatchSelections();
     void LoadRadioInformationFlags();
 
@@ -92,7 +97,7 @@ private:
     core::LanguageState language_;
     CaptionTables captions_;
     core::SystemClock clock_;
-    std::string rememberedPassword_;
+    core::ProgrammingPassword password_;
     std::unique_ptr<core::Prompts> messageBoxes_;
     std::unique_ptr<core::Prompts> ownedPrompts_;
     core::Prompts& prompts_;
@@ -114,6 +119,7 @@ private:
     core::InfoFlags infoFlags_;
     core::BatchFunctionSet batchFunctions_{};
     std::unique_ptr<DemoRadio> demoRadio_;
+    std::unique_ptr<RadioLink> radioLink_;
     std::unique_ptr<frmSplash> splash_;
     std::unique_ptr<frmMain> mainWindow_;
     bool shutDown_ = false;

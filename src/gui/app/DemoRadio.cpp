@@ -38,7 +38,8 @@ void FillDemoChannels(core::Document& document) {
 
 }  // namespace
 
-DemoRadio::DemoRadio(std::string programFolder) : programFolder_(std::move(programFolder)) {}
+DemoRadio::DemoRadio(std::string programFolder, std::string simulatorPath)
+    : programFolder_(std::move(programFolder)), simulatorPath_(std::move(simulatorPath)) {}
 
 DemoRadio::~DemoRadio() {
     if (process_.state() == QProcess::NotRunning) return;
@@ -68,7 +69,7 @@ std::optional<std::string> DemoRadio::Start(core::Document& scratch) {
         error_ = "cannot write " + memory;
         return std::nullopt;
     }
-    QString program = QString::fromStdString(programFolder_ + "/tvr7-radiosim");
+    QString program = QString::fromStdString(simulatorPath_);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(program, {"--image", QString::fromStdString(memory), "--pace"});
     if (!process_.waitForStarted(kStartMilliseconds)) {

@@ -9,11 +9,11 @@
 
 namespace tvr7::gui {
 
-// The simulated radio of --demo: tvr7-radiosim from the program folder on a pseudo-terminal,
+// The simulated radio of --demo: tvr7-radiosim on a pseudo-terminal,
 // its memory holding a few channels of its own so that a read visibly changes the document.
 class DemoRadio {
 public:
-    explicit DemoRadio(std::string programFolder);
+    DemoRadio(std::string programFolder, std::string simulatorPath);
     ~DemoRadio();
     DemoRadio(const DemoRadio&) = delete;
     DemoRadio& operator=(const DemoRadio&) = delete;
@@ -27,6 +27,7 @@ private:
     bool WriteMemory(core::Document& scratch, const std::string& path);
 
     std::string programFolder_;
+    std::string simulatorPath_;
     QTemporaryDir folder_;
     QProcess process_;
     std::string error_;

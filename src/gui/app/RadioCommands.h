@@ -10,6 +10,8 @@ public:
     virtual void WriteToRadio() = 0;
     // The radio's own record, shown in the local message window.
     virtual void ReadRadioRecord() = 0;
+    // The link back to idle, as a new document wants it.
+    virtual void SetIdle() = 0;
 };
 
 }  // namespace tvr7::gui

@@ -423,6 +423,22 @@ void frmMain::CloseCurAllWindows() {
     for (QDialog* dialog : findChildren<QDialog*>()) dialog->close();
 }
 
+void frmMain::ValidateOpenEditors() {
+    for (QMdiSubWindow* window : OpenChildWindows()) {
+        if (auto* grid = qobject_cast<frmCommChInfo*>(window->widget())) grid->CommitOpenEditor();
+        if (auto* detail = qobject_cast<FrmCHInfoEdit*>(window->widget())) {
+            detail->CommitOpenEditor();
+        }
+    }
+}
+
+void frmMain::ShowChannelGrid() {
+    OpenChildWindow(kGridWindow);
+    CascadeChildWindows();
+}
+
+void frmMain::ShowLocalMessage() { ShowNotThereYet("FrmEMG"); }
+
 void frmMain::ShowCHInfo(bool show) {
     menus_["mnuCHEdit"]->menuAction()->setVisible(show);
     for (QAction* button : channelEditButtons_) button->setVisible(show);
@@ -465,6 +481,7 @@ bool frmMain::DocumentModified() const { return !core::RecordsEqual(document_); 
 void frmMain::LoadNewDoc() {
     CloseCurAllWindows();
     ApplyCaptionsWithoutTree();
+    if (radio_) radio_->SetIdle();
     files_.NewDocument(document_);
     OpenChildWindow(kGridWindow);
     RefreshTitle();
@@ -584,8 +601,8 @@ void frmMain::mnuWriteToRadio_Click() {
     radio_->WriteToRadio();
 }
 void frmMain::MnuProPassWord_Click() {
-    FrmPassWord window(programmingPassword_, language_, this);
-    if (window.exec() == QDialog::Accepted) programmingPassword_ = window.password();
+    FrmPassWord window(programmingPassword_.remembered(), language_, this);
+    if (window.exec() == QDialog::Accepted) programmingPassword_.Remember(window.password());
 }
 
 void frmMain::mnuComm_Click() {

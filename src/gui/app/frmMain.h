@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "core/link/LinkHost.h"
+#include "core/link/ProgrammingPassword.h"
 #include "core/model/Document.h"
 #include "core/platform/PortSource.h"
 #include "core/platform/SettingsStore.h"
@@ -48,12 +50,12 @@ struct MainWindowContext {
     core::SettingsStore& placementStore;
     PortSettings port;
     // The programming password entered in this run.
-    std::string& programmingPassword;
+    core::ProgrammingPassword& programmingPassword;
 };
 
 // The frame of the program: menus, toolbar, tree panel, status bar and the child windows of
 // the editors. It runs the document commands; the document and its files live elsewhere.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public core::LinkHost {
     Q_OBJECT
 public:
     explicit frmMain(const MainWindowContext& context, QWidget* parent = nullptr);
@@ -68,14 +70,20 @@ public:
     void Form_Activate();
 
     void LoadNewDoc();
-    void CloseCurAllWindows();
-    void Change_Language();
+    void CloseCurAllWindows() override;
+    void Change_Language() override;
     void ShowCHInfo(bool show);
     void ReadRMGDataFromRadio();
     void OpenChildWindow(const QString& windowName);
     // The title rule: model, band and the document's file name.
     void RefreshTitle();
     void CascadeChildWindows();
+
+    // What the radio link asks of the window.
+    void ValidateOpenEditors() override;
+    void RebuildTitle() override { RefreshTitle(); }
+    void ShowChannelGrid() override;
+    void ShowLocalMessage() override;
 
     // Child windows that are open (not closed), for the window list and for tests.
     QList<QMdiSubWindow*> OpenChildWindows() const;
@@ -177,7 +185,7 @@ private:
     FileDialogs& dialogs_;
     core::SettingsStore& placementStore_;
     PortSettings port_;
-    std::string& programmingPassword_;
+    core::ProgrammingPassword& programmingPassword_;
     core::UiLanguage lastAppliedLanguage_;
     ChannelEditState channelEditState_;
     RadioCommands* radio_ = nullptr;
