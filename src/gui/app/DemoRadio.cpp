@@ -1,6 +1,9 @@
 #include "gui/app/DemoRadio.h"
 
+#include <sys/prctl.h>
+
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 
 #include "core/link/ImageCodec.h"
@@ -71,6 +74,8 @@ std::optional<std::string> DemoRadio::Start(core::Document& scratch) {
     }
     QString program = QString::fromStdString(simulatorPath_);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The simulator ends with the program, however the program ends.
+    process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process_.start(program, {"--image", QString::fromStdString(memory), "--pace"});
     if (!process_.waitForStarted(kStartMilliseconds)) {
         error_ = "cannot start " + program.toStdString();
