@@ -30,7 +30,7 @@ bool WaitForMessage(ScriptedPrompts& prompts, const std::string& text) {
     return false;
 }
 
-TEST(AppDemoTest, ReadFromTheSimulatedRadioFillsTheGrid) {
+TEST(AppDemoTest, ReadWriteAndLocalMessageWithTheSimulatedRadio) {
     if (!QFileInfo::exists(QString::fromStdString(SimulatorPath()))) {
         GTEST_SKIP() << "no simulator at " << SimulatorPath();
     }
@@ -69,6 +69,17 @@ TEST(AppDemoTest, ReadFromTheSimulatedRadioFillsTheGrid) {
     EXPECT_EQ(record.channels[7].rxFrequency.fieldText(), "44609375");
     EXPECT_NE(program.mainWindow().FindChildWindow("frmCommChInfo"), nullptr);
     EXPECT_EQ(program.mainWindow().windowTitle(), "TVR_7[TVR-7:400 - 480 MHz][File Name:new.dat]");
+
+    prompts.expect("Write data to radio.\r\nDo you wish continue?", core::Answer::Ok);
+    prompts.expect("Write Data Completed.");
+    program.mainWindow().findChild<QAction*>("mnuWriteToRadio")->trigger();
+    ASSERT_TRUE(WaitForMessage(prompts, "Write Data Completed."));
+
+    // The local message window is not there yet; its placeholder says so after the record read.
+    prompts.expect("This window is not available yet.");
+    program.mainWindow().findChild<QAction*>("mnuEMG")->trigger();
+    ASSERT_TRUE(WaitForMessage(prompts, "This window is not available yet."));
+    EXPECT_EQ(prompts.shown.back().title, "Embedded Message");
     program.mainWindow().close();
 }
 
