@@ -80,6 +80,7 @@ TEST(AppDemoTest, ReadWriteAndLocalMessageWithTheSimulatedRadio) {
     program.mainWindow().findChild<QAction*>("mnuEMG")->trigger();
     ASSERT_TRUE(WaitForMessage(prompts, "This window is not available yet."));
     EXPECT_EQ(prompts.shown.back().title, "Embedded Message");
+    prompts.expect("File has been modify,save it now?", core::Answer::No);  // read, never saved
     program.mainWindow().close();
 }
 

@@ -137,6 +137,36 @@ TEST_F(AppMainWindowTest, OpenAnswersNoAndCancel) {
     EXPECT_FALSE(core::RecordsEqual(document));
 }
 
+TEST_F(AppMainWindowTest, ExitOnChangedDocumentOffersToSaveFirst) {
+    Load();
+    window->show();
+    ChangeDocument();
+    prompts.expect("File has been modify,save it now?", Answer::Cancel);
+    Item("mnuFileExit")->trigger();
+    EXPECT_TRUE(window->isVisible());
+
+    prompts.expect("File has been modify,save it now?", Answer::Yes);
+    dialogs.expectSave(std::nullopt);  // the user gives up on saving: stay
+    Item("mnuFileExit")->trigger();
+    EXPECT_TRUE(window->isVisible());
+
+    prompts.expect("File has been modify,save it now?", Answer::Yes);
+    dialogs.expectSave(PathOf("last.dat"));
+    Item("mnuFileExit")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(FileExists("last.dat"));
+}
+
+TEST_F(AppMainWindowTest, OpenStopsWhenTheOfferedSaveIsCancelled) {
+    Load();
+    ChangeDocument();
+    prompts.expect("File has been modify,save it now?", Answer::Yes);
+    dialogs.expectSave(std::nullopt);
+    Item("mnuFileOpen")->trigger();
+    EXPECT_EQ(dialogs.calls.size(), 1u);  // no open dialog after the cancelled save
+    EXPECT_FALSE(core::RecordsEqual(document));
+}
+
 TEST_F(AppMainWindowTest, RefusedFileLeavesTheDocumentUnderItsOwnName) {
     {
         std::ofstream shortFile(PathOf("refused.dat"), std::ios::binary);

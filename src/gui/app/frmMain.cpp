@@ -348,6 +348,11 @@ void frmMain::Form_Activate() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // Closing the program is the one way to lose unsaved changes without having chosen to.
+    if (!OfferToSaveChanges()) {
+        event->ignore();
+        return;
+    }
     StorePlacement();
     CloseCurAllWindows();
     event->accept();
@@ -523,22 +528,26 @@ void frmMain::mnuFileNew_Click() {
 
 void frmMain::tbNew_Click() { LoadNewDoc(); }
 
-void frmMain::mnuFileOpen_Click() {
-    if (DocumentModified()) {
-        core::Message question{core::MessageText(core::Msg::SaveQuestion, language_.current),
-                               core::Icon::Warning,
-                               core::Buttons::YesNoCancel,
-                               {}};
-        core::Answer answer = document_.prompts().ask(question);
-        if (answer == core::Answer::Cancel) return;
-        if (answer == core::Answer::Yes) {
-            if (document_.neverSaved) {
-                SaveAs();
-            } else {
-                SaveToCurrentFile();
-            }
-        }
+bool frmMain::OfferToSaveChanges() {
+    if (!DocumentModified()) return true;
+    core::Message question{core::MessageText(core::Msg::SaveQuestion, language_.current),
+                           core::Icon::Warning,
+                           core::Buttons::YesNoCancel,
+                           {}};
+    core::Answer answer = document_.prompts().ask(question);
+    if (answer == core::Answer::Cancel) return false;
+    if (answer == core::Answer::No) return true;
+    if (document_.neverSaved) {
+        SaveAs();
+    } else {
+        SaveToCurrentFile();
     }
+    // A save that failed or was cancelled must not be followed by losing the changes.
+    return !DocumentModified();
+}
+
+void frmMain::mnuFileOpen_Click() {
+    if (!OfferToSaveChanges()) return;
     auto path = dialogs_.openPath(DataFileFilter());
     if (path) OpenChosenFile(*path);
 }

@@ -171,6 +171,8 @@ private:
     void OpenChosenFile(const std::string& path);
     void ShowLoadedDocument();
     bool DocumentModified() const;
+    // The save question for a modified document; false when the command should not go on.
+    bool OfferToSaveChanges();
 
     // Windows that are not there yet in this build.
     QWidget* CreateChildWindow(const QString& windowName);
