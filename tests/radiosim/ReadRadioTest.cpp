@@ -70,6 +70,7 @@ TEST_F(ReadRadioTest, FullReadCopiesTheRadioAndCompletes) {
               (std::vector<std::string>{"CloseCurAllWindows", "CloseCurAllWindows", "RebuildTitle",
                                         "Change_Language", "ShowChannelGrid"}));
     EXPECT_EQ(document.fileName, "new.dat");
+    EXPECT_EQ(host.titleFileNames, std::vector<std::string>{"new.dat"});
     EXPECT_TRUE(document.neverSaved);
     EXPECT_FALSE(document.suppressMessages);
     EXPECT_TRUE(engine.lastSucceeded());

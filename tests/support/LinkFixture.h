@@ -24,12 +24,18 @@ class RecordingHost : public core::LinkHost {
 public:
     void CloseCurAllWindows() override { calls.push_back("CloseCurAllWindows"); }
     void ValidateOpenEditors() override { calls.push_back("ValidateOpenEditors"); }
-    void RebuildTitle() override { calls.push_back("RebuildTitle"); }
+    void RebuildTitle() override {
+        calls.push_back("RebuildTitle");
+        if (document) titleFileNames.push_back(document->fileName);
+    }
     void Change_Language() override { calls.push_back("Change_Language"); }
     void ShowChannelGrid() override { calls.push_back("ShowChannelGrid"); }
     void ShowLocalMessage() override { calls.push_back("ShowLocalMessage"); }
 
     std::vector<std::string> calls;
+    // When set, the file name the title was built with.
+    const core::Document* document = nullptr;
+    std::vector<std::string> titleFileNames;
 };
 
 // A version table holding the pairs given; language texts named after their keys.
@@ -65,6 +71,7 @@ protected:
         }
         radio.SetPassword("");
         engine.setConfiguredPort(3);
+        host.document = &document;
     }
 
     // Lets answers arrive and, when none is on its way, the answer timer expire, until the

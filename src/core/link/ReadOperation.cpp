@@ -143,10 +143,11 @@ void CompleteReadRadio(LinkEngine& engine) {
     if (engine.ident().firmwareVersion == "V200") {
         context.versions.ConvertV200Data(document.WorkingRecord);
     }
-    context.host.RebuildTitle();
-    context.host.Change_Language();
+    // Named before the title is rebuilt, so the title never shows the file the radio replaced.
     document.fileName = kNewFileName;
     document.neverSaved = true;
+    context.host.RebuildTitle();
+    context.host.Change_Language();
     context.host.ShowChannelGrid();
 }
 

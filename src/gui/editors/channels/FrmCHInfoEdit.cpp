@@ -20,6 +20,7 @@
 #include "core/model/RecordOperations.h"
 #include "core/model/Tones.h"
 #include "core/text/ChannelCaptions.h"
+#include "gui/common/ListItems.h"
 #include "gui/common/Twips.h"
 #include "gui/editors/channels/ChannelWindowCaptions.h"
 #include "gui/editors/channels/FrequencyKeys.h"
@@ -39,16 +40,6 @@ constexpr int kListWidthTwips = 1900;
 const QColor kDarkBlue(0, 0, 128);
 const QString kBlankItem = QStringLiteral(" ");
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-void SetItemsInPlace(QComboBox& list, const std::vector<std::string>& items) {
-    if (list.count() != static_cast<int>(items.size())) {
-        list.clear();
-        for (const std::string& item : items) list.addItem(Q(item));
-        return;
-    }
-    for (int i = 0; i < list.count(); ++i) list.setItemText(i, Q(items[static_cast<size_t>(i)]));
-}
 
 // The field each list stores, and whether it stores its text or its list position.
 ChannelFieldCode CodeOfList(int index) {

@@ -27,6 +27,7 @@
 #include "core/model/RecordOperations.h"
 #include "core/model/Tones.h"
 #include "core/text/ChannelCaptions.h"
+#include "gui/common/ListItems.h"
 #include "gui/common/Twips.h"
 #include "gui/editors/channels/ChannelWindowCaptions.h"
 #include "gui/editors/channels/FrequencyKeys.h"
@@ -47,16 +48,6 @@ constexpr int kMarginPixels = 4;
 constexpr std::array<int, kGridColumnCount> kColumnWidthsTwips{500,  1000, 1000, 1500, 1500, 1000,
                                                                1000, 0,    0,    1000, 1000};
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-void SetItemsInPlace(QComboBox& list, const std::vector<std::string>& items) {
-    if (list.count() != static_cast<int>(items.size())) {
-        list.clear();
-        for (const std::string& item : items) list.addItem(Q(item));
-        return;
-    }
-    for (int i = 0; i < list.count(); ++i) list.setItemText(i, Q(items[static_cast<size_t>(i)]));
-}
 
 // The number pattern "000.00000" of a typed frequency; a text that is no number stays as it is.
 QString FrequencyPattern(const QString& text) {

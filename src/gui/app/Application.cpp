@@ -1,0 +1,214 @@
+#include "gui/app/Application.h"
+
+#include <QString>
+
+#include "core/link/PortPins.h"
+#include "core/link/Ports.h"
+#include "core/model/Band.h"
+#include "core/storage/InfoFlagsFile.h"
+#include "core/storage/TestDataFiles.h"
+#include "gui/app/DemoRadio.h"
+#include "gui/app/MessageBoxPrompts.h"
+#include "gui/app/RadioLink.h"
+#include "gui/app/StorageDocumentFiles.h"
+#include "gui/app/frmMain.h"
+#include "gui/app/frmSplash.h"
+#include "gui/link/LinkPrompts.h"
+#include "qt/QtSettingsStore.h"
+
+namespace tvr7::gui {
+
+namespace {
+
+// Message boxes, with the link's progress window and password dialog in front of them.
+core::Prompts& PromptsOf(const StartupEnvironment& environment,
+                         std::unique_ptr<core::Prompts>& messageBoxes,
+                         std::unique_ptr<core::Prompts>& owned, const core::LanguageState& lang,
+                         const CaptionTables& captions, const std::string& rememberedPassword) {
+    if (environment.prompts) return *environment.prompts;
+    messageBoxes = std::make_unique<MessageBoxPrompts>(lang, captions.common);
+    owned = std::make_unique<LinkPrompts>(*messageBoxes, lang, rememberedPassword);
+    return *owned;
+}
+
+core::SettingsStore& StoreOf(const StartupEnvironment& environment,
+                             std::unique_ptr<core::SettingsStore>& owned) {
+    if (environment.placementStore) return *environment.placementStore;
+    owned = std::make_unique<qt::QtSettingsStore>(QString::fromUtf8(kProgramTitle));
+    return *owned;
+}
+
+FileDialogs& DialogsOf(const StartupEnvironment& environment,
+                       std::unique_ptr<QtFileDialogs>& owned) {
+    if (environment.dialogs) return *environment.dialogs;
+    owned = std::make_unique<QtFileDialogs>();
+    return *owned;
+}
+
+// The simulated radio's number: beyond the numbers the device rule gives, so it hides no port.
+constexpr int kDemoPort = 200;
+
+}  // namespace
+
+Application::Application(StartupEnvironment environment)
+    : environment_(std::move(environment)),
+      prompts_(PromptsOf(environment_, messageBoxes_, ownedPrompts_, language_, captions_,
+                         password_.remembered())),
+      placementStore_(StoreOf(environment_, ownedPlacementStore_)),
+      dialogs_(DialogsOf(environment_, ownedDialogs_)),
+      document_(prompts_, language_, clock_),
+      site_{environment_.programFolder, "tvr7", {}},
+      launcher_([this] { RestoreBeforeAbruptEnd(); }),
+      files_(std::make_unique<StorageDocumentFiles>(site_, launcher_)) {}
+
+Application::~Application() {
+    // Destroying the window without its unload still leaves the user's locale as it was.
+    if (!shutDown_) decimalSeparator_.Restore();
+}
+
+std::string Application::InProgramFolder(const std::string& relative) const {
+    return environment_.programFolder + "/" + relative;
+}
+
+void Application::Start() {
+    LoadVersions();
+    ResetMessageSuppression();
+    ForceDecimalPoint();
+    ChooseLanguageAndDefaults();
+    ReadDecTableFile();
+    QueryOperatingSystem();
+    ReadPortSettings();
+    if (environment_.demo) {
+        ConnectDemoRadio();
+    } else {
+        CheckConfiguredPort();
+        StorePortSettings();
+    }
+    ShowSplash();
+    PrepareTestDataTable();
+    BuildNewDocument();
+    captions_ = FillCaptionTables();
+    CreateMainWindow();
+    CreateRadioLink();
+    LoadBatchSelections();
+    LoadRadioInformationFlags();
+    if (!splash_) ShowMainWindow();
+}
+
+void Application::LoadVersions() {
+    site_.versions = core::LoadVersionTable(environment_.programFolder);
+}
+
+void Application::ResetMessageSuppression() { document_.suppressMessages = false; }
+
+void Application::ForceDecimalPoint() { decimalSeparator_.ForceDecimalPoint(); }
+
+void Application::ChooseLanguageAndDefaults() {
+    language_.current = core::LanguageForLocale(environment_.systemLocaleId);
+    language_.start = language_.current;
+    document_.modelCode = "MX7KA";
+    document_.SetBand(core::kUhfBandLabel);
+    document_.firmwareVersion = "V300";
+}
+
+void Application::ReadDecTableFile() {
+    decTable_ = ReadDecTable(InProgramFolder("dec.tbl"));
+    if (!decTable_) prompts_.tell("Read dec.TBL File Error!");
+}
+
+void Application::QueryOperatingSystem() {
+    osVersion_ = core::QueryOsVersion();
+    if (!osVersion_) prompts_.tell("未知操作系统");
+}
+
+void Application::ReadPortSettings() {
+    startupSettings_ = core::ReadStartupSettings(environment_.programFolder);
+    configuredPort_ = startupSettings_.comPort;
+    for (const auto& [port, device] : core::ReadPortPins(environment_.programFolder)) {
+        portSource_.pin(port, device);
+    }
+}
+
+void Application::CheckConfiguredPort() {
+    configuredPort_ = core::CheckConfiguredPort(portSource_, configuredPort_,
+                                                core::IsFixedListPlatform(osVersion_));
+}
+
+void Application::StorePortSettings() {
+    if (startupSettings_.isFirstRun) core::ClearFirstRun(environment_.programFolder);
+    core::WriteComPort(environment_.programFolder, configuredPort_);
+}
+
+void Application::ConnectDemoRadio() {
+    std::string simulator = environment_.simulatorPath.empty() ? InProgramFolder("tvr7-radiosim")
+                                                               : environment_.simulatorPath;
+    demoRadio_ = std::make_unique<DemoRadio>(environment_.programFolder, simulator);
+    core::Document scratch(prompts_, language_, clock_);
+    std::optional<std::string> device = demoRadio_->Start(scratch);
+    if (!device) {
+        prompts_.tell("tvr7 --demo: " + demoRadio_->error(), core::Icon::Warning);
+        return;
+    }
+    portSource_.pin(kDemoPort, *device);
+    configuredPort_ = kDemoPort;
+}
+
+void Application::ShowSplash() {
+    if (!environment_.showSplash) return;
+    const char* picture =
+        language_.current == core::UiLanguage::Chinese ? "StartC.jpg" : "StartE.jpg";
+    splash_ = std::make_unique<frmSplash>(QString::fromStdString(InProgramFolder(picture)));
+    QObject::connect(splash_.get(), &frmSplash::finished, [this] { ShowMainWindow(); });
+    splash_->ShowNow();
+}
+
+void Application::PrepareTestDataTable() {
+    core::PrepareTestData(document_, environment_.programFolder);
+}
+
+void Application::BuildNewDocument() { files_->NewDocument(document_); }
+
+void Application::CreateMainWindow() {
+    PortSettings port{
+        portSource_, configuredPort_, core::IsFixedListPlatform(osVersion_),
+        [this](int chosen) { core::WriteComPort(environment_.programFolder, chosen); }};
+    MainWindowContext context{document_, language_,       captions_,       *files_,
+                              dialogs_,  placementStore_, std::move(port), password_};
+    mainWindow_ = std::make_unique<frmMain>(context);
+    QObject::connect(mainWindow_.get(), &frmMain::unloaded, [this] { ShutDown(); });
+}
+
+void Application::CreateRadioLink() {
+    RadioLinkParts parts{document_, prompts_,    *mainWindow_, site_,     language_,
+                         launcher_, portSource_, infoFlags_,   password_, configuredPort_};
+    radioLink_ = std::make_unique<RadioLink>(parts);
+    mainWindow_->AttachRadio(radioLink_.get());
+}
+
+void Application::LoadBatchSelections() {
+    batchFunctions_ = core::LoadBatchFunctionSet(environment_.programFolder);
+}
+
+void Application::LoadRadioInformationFlags() {
+    infoFlags_ = core::LoadInfoFlags(environment_.programFolder);
+}
+
+void Application::ShowMainWindow() {
+    mainWindow_->Form_Load();
+    mainWindow_->show();
+}
+
+void Application::ShutDown() {
+    shutDown_ = true;
+    // A flags file that cannot be written must not keep the locale from being restored.
+    core::SaveInfoFlags(environment_.programFolder, infoFlags_);
+    decimalSeparator_.Restore();
+}
+
+void Application::RestoreBeforeAbruptEnd() {
+    shutDown_ = true;
+    if (radioLink_) radioLink_->ClosePort();
+    decimalSeparator_.Restore();
+}
+
+}  // namespace tvr7::gui

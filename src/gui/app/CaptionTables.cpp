@@ -1,0 +1,102 @@
+#include "gui/app/CaptionTables.h"
+
+#include <algorithm>
+
+namespace tvr7::gui {
+
+namespace {
+
+std::vector<NamedCaption> MainMenuCaptions() {
+    return {
+        {"mnuFile", {"&File", "文件&F"}},
+        {"mnuFileNew", {"&New", "新建(&N)"}},
+        {"mnuFileOpen", {"&Open", "打开(&O)"}},
+        {"mnuFileSave", {"&Save", "保存(&S)"}},
+        {"mnuFileSaveAs", {"Save &As", "另存为(&A)"}},
+        {"mnuFilePrint", {"&Print", "打印(&P)"}},
+        {"mnuFileExit", {"E&xit", "退出(&X)"}},
+        {"mnuModel", {"&Model", "机型(&M)"}},
+        {"mnuModelInfo", {"&Model Information", "机型信息(&M)"}},
+        {"mnuCHEdit", {"&Channel Edit", "信道编辑(&C)"}},
+        {"MnuCHCut", {"Cut(&X)", "剪切(&X)"}},
+        {"MnuCHCopy", {"Copy(&C)", "复制(&C)"}},
+        {"MnuCHPaste", {"Paste(&V)", "粘帖(&V)"}},
+        {"MnuCHDelete", {"Delete(&D)", "删除(&D)"}},
+        {"mnuEdit", {"&Edit", "编辑(E)"}},
+        {"mnuChannelInfo", {"&Channel Information", "信道信息(&C)"}},
+        {"mnuOptFeature", {"&Function Setup", "功能设定(&O)"}},
+        {"mnuKeyAssignm", {"&Key Setting", "键设置(&K)"}},
+        {"mnuScanInfo", {"&Scan Information", "扫描信息(&S)"}},
+        {"mnuDTMF", {"&DTMF", "DTMF(双音多频)(&D)"}},
+        {"mnuEmbeddedMsg", {"Embedded &Message", "嵌入信息(&M)"}},
+        {"mnuEMG", {"&Local Message", "本机信息(&L)"}},
+        {"mnuTestData", {"Test Data &Information", "测试数据(&I)"}},
+        {"MnuBatch", {"&Batch ChannelEdit", "批信道编辑(&B)"}},
+        {"mnuProgram", {"&Program", "编程(&P)"}},
+        {"mnuReadFromRadio", {"&Read from Radio", "从对讲机读取数据(&R)"}},
+        {"mnuWriteToRadio", {"&Write to Radio", "向对讲机写入数据(&W)"}},
+        {"MnuProPassWord", {"&PassWord", "密码(&P)"}},
+        {"mnuSet", {"&Setting", "设置(&S)"}},
+        {"mnuComm", {"Set &COM", "串口设置(&C)"}},
+        {"mnuLanguage", {"Set &Language", "语言设置(&L)"}},
+        {"mnuView", {"&View", "视图(&V)"}},
+        {"mnuTreeView", {"Tree &View", "树视图(&V)"}},
+        {"mnuViewToolbar", {"&Toolbar", "工具栏(&T)"}},
+        {"mnuViewStatusBar", {"&Status Bar", "状态栏(&S)"}},
+        {"mnuWindow", {"&Window", "窗口(&W)"}},
+        {"mnuWindowCascade", {"&Cascade", "层叠(&C)"}},
+        {"mnuCloseAll", {"Close All &Windows", "关闭所有窗口(&W)"}},
+        {"mnuHelp", {"&Help", "帮助(&H)"}},
+        {"mnuHelpAbout", {"&About TVR_7", "关于 TVR_7(&A)"}},
+    };
+}
+
+// The batch window: its texts come from the language file; the title stands in for the
+// placeholder until that window is there.
+std::vector<WindowCaptions> OtherWindowCaptions() {
+    return {
+        {"FrmCHBatch", {"Batch ChannelEdit", "批信道编辑"}, {}},
+    };
+}
+
+Caption FindIn(const std::vector<NamedCaption>& captions, std::string_view name) {
+    auto found = std::find_if(captions.begin(), captions.end(),
+                              [&](const NamedCaption& c) { return name == c.name; });
+    return found == captions.end() ? Caption{"", ""} : found->caption;
+}
+
+}  // namespace
+
+Caption MainWindowCaptions::menu(std::string_view name) const { return FindIn(menus, name); }
+
+Caption WindowCaptions::control(std::string_view name) const { return FindIn(controls, name); }
+
+const std::vector<Caption>& WindowCaptions::list(std::string_view name) const {
+    static const std::vector<Caption> kNone;
+    auto found = std::find_if(lists.begin(), lists.end(),
+                              [&](const NamedList& l) { return name == l.name; });
+    return found == lists.end() ? kNone : found->entries;
+}
+
+const WindowCaptions& CaptionTables::window(std::string_view name) const {
+    static const WindowCaptions kNone{"", {"", ""}, {}, {}};
+    auto found = std::find_if(windows.begin(), windows.end(),
+                              [&](const WindowCaptions& w) { return name == w.window; });
+    return found == windows.end() ? kNone : *found;
+}
+
+CaptionTables FillCaptionTables() {
+    CaptionTables tables;
+    tables.main.menus = MainMenuCaptions();
+    tables.windows = OtherWindowCaptions();
+    for (WindowCaptions& editor : EditorWindowCaptions()) tables.windows.push_back(editor);
+    return tables;
+}
+
+std::string WithoutAmpersands(std::string_view caption) {
+    std::string text(caption);
+    std::erase(text, '&');
+    return text;
+}
+
+}  // namespace tvr7::gui

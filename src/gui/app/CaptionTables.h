@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/text/UiLanguage.h"
+
+namespace tvr7::gui {
+
+using core::Caption;
+
+// A caption that belongs to a control or menu item, addressed by the control's object name.
+struct NamedCaption {
+    const char* name;
+    Caption caption;
+};
+
+// Captions several windows share.
+struct CommonCaptions {
+    Caption close{"&Close", "关闭(&C)"};
+    Caption help{"&Help", "帮助(&H)"};
+    Caption ok{"&OK", "确定(&O)"};
+    Caption cancel{"&Cancel", "取消(&C)"};
+    Caption fileName{"File Name", "文件名"};
+    Caption port{"COM", "通信口"};
+    Caption yes{"&Yes", "是(&Y)"};
+    Caption no{"&No", "否(&N)"};
+    Caption retry{"&Retry", "重试(&R)"};
+};
+
+// The main window: every menu and menu item by object name, in menu order.
+struct MainWindowCaptions {
+    std::vector<NamedCaption> menus;
+    Caption treeRoot{"TVR-7", "TVR-7"};
+    Caption closeTree{"Close", "关闭"};
+
+    // The caption of the named menu or item; an empty pair when the name is unknown.
+    Caption menu(std::string_view name) const;
+};
+
+struct LanguageWindowCaptions {
+    Caption window{"Set Language", "语言设置"};
+    Caption label{"Language Select", "语言选择"};
+    // The names of the two languages, each in both interface languages.
+    Caption english{"English", "英语"};
+    Caption chinese{"Chinese", "中文"};
+};
+
+struct AboutCaptions {
+    Caption window{"About TVR_7", "关于 TVR_7"};
+    Caption version{"Version ", "版本 "};
+    Caption description{"Programming software for TVR_7 two-way radios", "TVR_7 对讲机编程软件"};
+};
+
+// Texts of windows that are not there yet in this build; each names the window it stands for.
+struct PlaceholderCaptions {
+    Caption notThere{"This window is not available yet.", "此窗口尚未提供。"};
+    Caption commandNotThere{"This command is not available yet.", "此命令尚未提供。"};
+};
+
+// The entries of a value list, indexed by the stored value.
+struct NamedList {
+    const char* name;
+    std::vector<Caption> entries;
+};
+
+// The captions of one window of the system: its title, its controls by object name (or, where
+// the window names none, by the English caption) and its value lists by field name.
+struct WindowCaptions {
+    const char* window;  // the window's class name
+    Caption title;
+    std::vector<NamedCaption> controls;
+    std::vector<NamedList> lists = {};
+
+    Caption control(std::string_view name) const;
+    // The named list; empty when the window has none of that name.
+    const std::vector<Caption>& list(std::string_view name) const;
+};
+
+// Every caption table of the program, filled once at start-up and never changed afterwards.
+struct CaptionTables {
+    CommonCaptions common;
+    MainWindowCaptions main;
+    LanguageWindowCaptions language;
+    AboutCaptions about;
+    PlaceholderCaptions placeholder;
+    std::vector<WindowCaptions> windows;
+
+    // The captions of the named window; a window with no captions when the name is unknown.
+    const WindowCaptions& window(std::string_view name) const;
+};
+
+CaptionTables FillCaptionTables();
+
+// The function editors, model information, test data and print list windows.
+std::vector<WindowCaptions> EditorWindowCaptions();
+
+// The caption with every "&" removed, as the tree shows menu captions.
+std::string WithoutAmpersands(std::string_view caption);
+
+}  // namespace tvr7::gui

@@ -1,0 +1,32 @@
+#include "gui/app/MainTitle.h"
+
+namespace tvr7::gui {
+
+std::string ModelDisplayName(std::string_view modelCode) {
+    if (modelCode == "MX7KA" || modelCode == "MX7KB") return "TVR-7";
+    return std::string(modelCode);
+}
+
+std::string ShortFileName(std::string_view path) {
+    // Documents opened on this system use "/"; names written elsewhere may carry "\".
+    auto cut = path.find_last_of("/\\");
+    return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
+}
+
+std::string MainTitle(std::string_view modelCode, std::string_view bandLabel,
+                      std::string_view fileNameCaption, std::string_view fileName) {
+    std::string title = "TVR_7[" + ModelDisplayName(modelCode) + ":";
+    title += bandLabel;
+    title += "][";
+    title += fileNameCaption;
+    title += ":" + ShortFileName(fileName) + "]";
+    return title;
+}
+
+std::string ModelPanelText(std::string_view modelCode, std::string_view bandLabel) {
+    std::string text = ModelDisplayName(modelCode) + "[";
+    text += bandLabel;
+    return text + "]";
+}
+
+}  // namespace tvr7::gui

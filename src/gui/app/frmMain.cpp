@@ -1,0 +1,672 @@
+#include "gui/app/frmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTime>
+#include <QToolBar>
+
+#include "core/link/Ports.h"
+#include "core/model/RecordOperations.h"
+#include "core/storage/WindowPlacement.h"
+#include "core/text/Messages.h"
+#include "gui/app/FrmAbout.h"
+#include "gui/app/FrmPlaceholder.h"
+#include "gui/app/FrmSetLanguage.h"
+#include "gui/app/MainTitle.h"
+#include "gui/app/PanelSplitter.h"
+#include "gui/app/StoredTwips.h"
+#include "gui/app/TreePanel.h"
+#include "gui/common/Twips.h"
+#include "gui/editors/channels/FrmCHInfoEdit.h"
+#include "gui/editors/channels/frmCommChInfo.h"
+#include "gui/link/FrmComSet.h"
+#include "gui/link/FrmPassWord.h"
+
+namespace tvr7::gui {
+
+namespace {
+
+constexpr const char* kGridWindow = "frmCommChInfo";
+constexpr const char* kDetailWindow = "FrmCHInfoEdit";
+constexpr int kClockMilliseconds = 1000;
+constexpr int kTreePanelTwips = 3000;
+
+struct TreeNodeSource {
+    const char* key;
+    const char* menuItem;
+};
+
+// The tree's nodes under the root, in order; "N10" only with test data.
+constexpr TreeNodeSource kTreeNodes[] = {
+    {"N1", "mnuChannelInfo"}, {"N2", "mnuOptFeature"}, {"N3", "mnuKeyAssignm"},
+    {"N4", "mnuScanInfo"},    {"N5", "mnuDTMF"},       {"N8", "mnuEmbeddedMsg"},
+    {"N10", "mnuTestData"},   {"N9", "mnuEMG"},
+};
+
+// The child window each editor node and menu item opens.
+const std::map<QString, const char*>& ChildWindowOfNode() {
+    static const std::map<QString, const char*> windows{
+        {"N1", kGridWindow},   {"N2", "FrmOptFeatures"}, {"N3", "FrmKeyAssignm"},
+        {"N4", "FrmScanInfo"}, {"N5", "FrmDTMF"},        {"N8", "FrmEmbMsg"},
+    };
+    return windows;
+}
+
+}  // namespace
+
+frmMain::frmMain(const MainWindowContext& context, QWidget* parent)
+    : QMainWindow(parent),
+      document_(context.document),
+      language_(context.language),
+      captions_(context.captions),
+      files_(context.files),
+      dialogs_(context.dialogs),
+      placementStore_(context.placementStore),
+      port_(context.port),
+      programmingPassword_(context.programmingPassword),
+      lastAppliedLanguage_(context.language.current) {
+    setObjectName("frmMain");
+    auto* central = new QWidget(this);
+    BuildMenus();
+    BuildToolbar();
+    BuildTreePanel(central);
+    BuildStatusBar();
+    setCentralWidget(central);
+    connect(&clockTimer_, &QTimer::timeout, this, &frmMain::ShowClock);
+    clockTimer_.start(kClockMilliseconds);
+}
+
+frmMain::~frmMain() {
+    // The child windows go after this object; they must not call back into it.
+    for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+}
+
+// ---------------------------------------------------------------- building the window
+
+QMenu* frmMain::AddMenu(const char* name) {
+    QMenu* menu = menuBar()->addMenu(QString());
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    menus_[name] = menu;
+    return menu;
+}
+
+void frmMain::RunGuarded(const std::string& routine, void (frmMain::*handler)()) {
+    try {
+        (this->*handler)();
+    } catch (const std::exception&) {
+        // The command ends; the window carries on.
+        document_.prompts().tell("frmMain_" + routine + "Error");
+    }
+}
+
+QAction* frmMain::AddItem(QMenu* menu, const char* name, void (frmMain::*handler)()) {
+    QAction* item = menu->addAction(QString());
+    item->setObjectName(name);
+    std::string routine = std::string(name) + "_Click";
+    connect(item, &QAction::triggered, this,
+            [this, routine, handler] { RunGuarded(routine, handler); });
+    items_[name] = item;
+    return item;
+}
+
+void frmMain::BuildMenus() {
+    QMenu* file = AddMenu("mnuFile");
+    AddItem(file, "mnuFileNew", &frmMain::mnuFileNew_Click);
+    AddItem(file, "mnuFileOpen", &frmMain::mnuFileOpen_Click);
+    AddItem(file, "mnuFileSave", &frmMain::mnuFileSave_Click);
+    AddItem(file, "mnuFileSaveAs", &frmMain::mnuFileSaveAs_Click);
+    file->addSeparator();
+    AddItem(file, "mnuFilePrint", &frmMain::mnuFilePrint_Click);
+    file->addSeparator();
+    AddItem(file, "mnuFileExit", &frmMain::mnuFileExit_Click);
+
+    QMenu* model = AddMenu("mnuModel");
+    AddItem(model, "mnuModelInfo", &frmMain::mnuModelInfo_Click);
+
+    QMenu* channelEdit = AddMenu("mnuCHEdit");
+    AddItem(channelEdit, "MnuCHCut", &frmMain::MnuCHCut_Click);
+    AddItem(channelEdit, "MnuCHCopy", &frmMain::MnuCHCopy_Click);
+    AddItem(channelEdit, "MnuCHPaste", &frmMain::MnuCHPaste_Click);
+    AddItem(channelEdit, "MnuCHDelete", &frmMain::MnuCHDelete_Click);
+
+    QMenu* edit = AddMenu("mnuEdit");
+    AddItem(edit, "mnuChannelInfo", &frmMain::mnuChannelInfo_Click);
+    edit->addSeparator();
+    AddItem(edit, "mnuOptFeature", &frmMain::mnuOptFeature_Click);
+    AddItem(edit, "mnuKeyAssignm", &frmMain::mnuKeyAssignm_Click);
+    AddItem(edit, "mnuScanInfo", &frmMain::mnuScanInfo_Click);
+    edit->addSeparator();
+    AddItem(edit, "mnuDTMF", &frmMain::mnuDTMF_Click);
+    edit->addSeparator();
+    AddItem(edit, "mnuEmbeddedMsg", &frmMain::mnuEmbeddedMsg_Click);
+    AddItem(edit, "mnuEMG", &frmMain::mnuEMG_Click);
+    AddItem(edit, "mnuTestData", &frmMain::mnuTestData_Click);
+    edit->addSeparator();
+    AddItem(edit, "MnuBatch", &frmMain::MnuBatch_Click);
+
+    QMenu* program = AddMenu("mnuProgram");
+    AddItem(program, "mnuReadFromRadio", &frmMain::mnuReadFromRadio_Click);
+    AddItem(program, "mnuWriteToRadio", &frmMain::mnuWriteToRadio_Click);
+    program->addSeparator();
+    AddItem(program, "MnuProPassWord", &frmMain::MnuProPassWord_Click);
+
+    QMenu* settings = AddMenu("mnuSet");
+    AddItem(settings, "mnuComm", &frmMain::mnuComm_Click);
+    AddItem(settings, "mnuLanguage", &frmMain::mnuLanguage_Click);
+
+    QMenu* view = AddMenu("mnuView");
+    AddItem(view, "mnuTreeView", &frmMain::mnuTreeView_Click);
+    view->addSeparator();
+    AddItem(view, "mnuViewToolbar", &frmMain::mnuViewToolbar_Click);
+    AddItem(view, "mnuViewStatusBar", &frmMain::mnuViewStatusBar_Click);
+    for (const char* name : {"mnuTreeView", "mnuViewToolbar", "mnuViewStatusBar"}) {
+        items_[name]->setCheckable(true);
+        items_[name]->setChecked(true);
+    }
+
+    QMenu* window = AddMenu("mnuWindow");
+    AddItem(window, "mnuWindowCascade", &frmMain::mnuWindowCascade_Click);
+    window->addSeparator();
+    AddItem(window, "mnuCloseAll", &frmMain::mnuCloseAll_Click);
+    connect(window, &QMenu::aboutToShow, this, &frmMain::mnuWindow_AboutToShow);
+
+    QMenu* help = AddMenu("mnuHelp");
+    AddItem(help, "mnuHelpAbout", &frmMain::mnuHelpAbout_Click);
+}
+
+void frmMain::AddToolbarButton(const char* key, const char* menuItem, QStyle::StandardPixmap icon,
+                               void (frmMain::*handler)()) {
+    QAction* button = tbToolBar_->addAction(style()->standardIcon(icon), QString());
+    button->setObjectName(key);
+    connect(button, &QAction::triggered, this,
+            [this, handler] { RunGuarded("tbToolBar_ButtonClick", handler); });
+    toolbarTips_.emplace_back(button, menuItem);
+    toolbarButtons_[QString::fromUtf8(key)] = button;
+}
+
+void frmMain::AddToolbarSeparator() { tbToolBar_->addSeparator(); }
+
+void frmMain::BuildToolbar() {
+    tbToolBar_ = addToolBar(QString());
+    tbToolBar_->setObjectName("tbToolBar");
+    tbToolBar_->setMovable(false);
+    AddToolbarButton("新建", "mnuFileNew", QStyle::SP_FileIcon, &frmMain::tbNew_Click);
+    AddToolbarButton("打开", "mnuFileOpen", QStyle::SP_DialogOpenButton,
+                     &frmMain::mnuFileOpen_Click);
+    AddToolbarButton("保存", "mnuFileSave", QStyle::SP_DialogSaveButton,
+                     &frmMain::mnuFileSave_Click);
+    AddToolbarSeparator();
+    AddToolbarButton("打印", "mnuFilePrint", QStyle::SP_FileDialogDetailedView,
+                     &frmMain::mnuFilePrint_Click);
+    AddToolbarSeparator();
+    AddToolbarButton("ReadRadio", "mnuReadFromRadio", QStyle::SP_ArrowDown,
+                     &frmMain::mnuReadFromRadio_Click);
+    AddToolbarButton("CommSet", "mnuComm", QStyle::SP_DriveNetIcon, &frmMain::mnuComm_Click);
+    AddToolbarButton("WriteRadio", "mnuWriteToRadio", QStyle::SP_ArrowUp,
+                     &frmMain::mnuWriteToRadio_Click);
+    channelEditButtons_.push_back(tbToolBar_->addSeparator());
+    AddToolbarButton("CHCut", "MnuCHCut", QStyle::SP_DialogDiscardButton, &frmMain::MnuCHCut_Click);
+    AddToolbarButton("CHCopy", "MnuCHCopy", QStyle::SP_FileLinkIcon, &frmMain::MnuCHCopy_Click);
+    AddToolbarButton("CHPaste", "MnuCHPaste", QStyle::SP_DialogApplyButton,
+                     &frmMain::MnuCHPaste_Click);
+    AddToolbarButton("CHDelete", "MnuCHDelete", QStyle::SP_TrashIcon, &frmMain::MnuCHDelete_Click);
+    for (const char* key : {"CHCut", "CHCopy", "CHPaste", "CHDelete"}) {
+        channelEditButtons_.push_back(toolbarButtons_[QString::fromUtf8(key)]);
+    }
+    AddToolbarSeparator();
+    AddToolbarButton("About", "mnuHelpAbout", QStyle::SP_MessageBoxInformation,
+                     &frmMain::mnuHelpAbout_Click);
+}
+
+void frmMain::BuildTreePanel(QWidget* central) {
+    treePanel_ = new TreePanel(central);
+    treePanel_->setFixedWidth(TwipsToPixelsX(*this, kTreePanelTwips));
+    commandMove_ = new PanelSplitter(*treePanel_, central);
+    mdiArea_ = new QMdiArea(central);
+    mdiArea_->setObjectName("MDIClient");
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(treePanel_);
+    layout->addWidget(commandMove_);
+    layout->addWidget(mdiArea_, 1);
+    connect(treePanel_, &TreePanel::nodeClicked, this, &frmMain::TreeView1_NodeClick);
+    connect(treePanel_, &TreePanel::closeRequested, this, &frmMain::TreePanel_Close);
+}
+
+void frmMain::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("sbStatusBar");
+    for (int panel = 1; panel <= 5; ++panel) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("Panel%1").arg(panel));
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setContentsMargins(4, 0, 4, 0);
+        // The first panel takes the room the others leave.
+        bar->addPermanentWidget(label, panel == 1 ? 1 : 0);
+        statusPanels_.push_back(label);
+    }
+    ShowClock();
+}
+
+// ---------------------------------------------------------------- captions
+
+QString frmMain::Text(const Caption& caption) const {
+    return QString::fromStdString(caption.in(language_.current));
+}
+
+std::string frmMain::DataFileFilter() const {
+    return core::MessageText(core::Msg::FileType, language_.current) + " (*.dat)";
+}
+
+void frmMain::ApplyMenuCaptions() {
+    for (auto& [name, menu] : menus_) menu->setTitle(Text(captions_.main.menu(name)));
+    for (auto& [name, item] : items_) item->setText(Text(captions_.main.menu(name)));
+}
+
+void frmMain::ApplyToolbarTips() {
+    for (auto& [button, menuItem] : toolbarTips_) {
+        button->setToolTip(Text(captions_.main.menu(menuItem)));
+    }
+    treePanel_->SetCloseToolTip(Text(captions_.main.closeTree));
+}
+
+void frmMain::ApplyStatusPanels() {
+    statusPanels_[2]->setText(
+        QString::fromStdString(core::PortStatusText(port_.configuredPort, language_.current)));
+    statusPanels_[1]->setText(
+        QString::fromStdString(ModelPanelText(document_.modelCode, document_.band.label)));
+}
+
+void frmMain::ShowClock() {
+    QLocale locale;
+    statusPanels_[3]->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+    statusPanels_[4]->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
+}
+
+void frmMain::RefreshTitle() {
+    setWindowTitle(QString::fromStdString(MainTitle(document_.modelCode, document_.band.label,
+                                                    captions_.common.fileName.in(language_.current),
+                                                    document_.fileName)));
+}
+
+void frmMain::ApplyCaptionsWithoutTree() {
+    ApplyStatusPanels();
+    RefreshTitle();
+    ApplyMenuCaptions();
+    ApplyToolbarTips();
+}
+
+void frmMain::BuildTree() {
+    std::vector<TreePanel::Node> nodes;
+    for (const TreeNodeSource& source : kTreeNodes) {
+        if (std::string_view(source.key) == "N10" && !document_.testDataEnabled) continue;
+        nodes.push_back({QString::fromUtf8(source.key),
+                         QString::fromStdString(WithoutAmpersands(
+                             captions_.main.menu(source.menuItem).in(language_.current)))});
+    }
+    treePanel_->Rebuild(Text(captions_.main.treeRoot), nodes);
+}
+
+void frmMain::Change_Language() {
+    ApplyCaptionsWithoutTree();
+    BuildTree();
+}
+
+// ---------------------------------------------------------------- load, activation, unload
+
+void frmMain::Form_Load() {
+    ApplyStoredPlacement();
+    items_["mnuTestData"]->setVisible(document_.testDataEnabled);
+    ShowCHInfo(false);
+    Change_Language();
+    LoadNewDoc();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+}
+
+void frmMain::Form_Activate() {
+    if (language_.current == lastAppliedLanguage_) return;
+    lastAppliedLanguage_ = language_.current;
+    Change_Language();
+    CloseCurAllWindows();
+    OpenChildWindow(kGridWindow);
+    CascadeChildWindows();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    // Closing the program is the one way to lose unsaved changes without having chosen to.
+    if (!OfferToSaveChanges()) {
+        event->ignore();
+        return;
+    }
+    StorePlacement();
+    CloseCurAllWindows();
+    event->accept();
+    emit unloaded();
+}
+
+void frmMain::ApplyStoredPlacement() {
+    core::WindowPlacement placement = core::LoadWindowPlacement(placementStore_);
+    move(TwipsToPixelsX(*this, placement.left), TwipsToPixelsY(*this, placement.top));
+    resize(TwipsToPixelsX(*this, placement.width), TwipsToPixelsY(*this, placement.height));
+}
+
+void frmMain::StorePlacement() {
+    core::WindowPlacement placement{PixelsToTwipsX(x(), *this), PixelsToTwipsY(y(), *this),
+                                    PixelsToTwipsX(width(), *this),
+                                    PixelsToTwipsY(height(), *this)};
+    core::SaveWindowPlacement(placementStore_, placement, isMinimized());
+}
+
+// ---------------------------------------------------------------- child windows
+
+QList<QMdiSubWindow*> frmMain::OpenChildWindows() const {
+    QList<QMdiSubWindow*> open;
+    // A closed child window lingers until its deletion runs; it is hidden by then.
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        if (!window->isHidden()) open.append(window);
+    }
+    return open;
+}
+
+QMdiSubWindow* frmMain::FindChildWindow(const QString& windowName) const {
+    for (QMdiSubWindow* window : OpenChildWindows()) {
+        if (window->widget() && window->widget()->objectName() == windowName) return window;
+    }
+    return nullptr;
+}
+
+QWidget* frmMain::CreateChannelGrid() {
+    auto* grid = new frmCommChInfo(document_, channelEditState_);
+    connect(grid, &frmCommChInfo::showCHInfo, this, &frmMain::ShowCHInfo);
+    connect(grid, &frmCommChInfo::detailRequested, this,
+            [this] { OpenChildWindow(kDetailWindow); });
+    return grid;
+}
+
+QWidget* frmMain::CreateChildWindow(const QString& windowName) {
+    if (windowName == QLatin1String(kGridWindow)) return CreateChannelGrid();
+    if (windowName == QLatin1String(kDetailWindow)) {
+        return new FrmCHInfoEdit(document_, channelEditState_);
+    }
+    const WindowCaptions& texts = captions_.window(windowName.toStdString());
+    return new FrmPlaceholder(windowName, Text(texts.title), Text(captions_.placeholder.notThere));
+}
+
+void frmMain::OpenChildWindow(const QString& windowName) {
+    if (QMdiSubWindow* open = FindChildWindow(windowName)) {
+        mdiArea_->setActiveSubWindow(open);
+        open->widget()->setFocus();
+        return;
+    }
+    QWidget* window = CreateChildWindow(windowName);
+    QMdiSubWindow* frame = mdiArea_->addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    CascadeChildWindows();
+    mdiArea_->setActiveSubWindow(frame);
+}
+
+void frmMain::CascadeChildWindows() { mdiArea_->cascadeSubWindows(); }
+
+void frmMain::CloseCurAllWindows() {
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) window->close();
+    for (QDialog* dialog : findChildren<QDialog*>()) dialog->close();
+}
+
+void frmMain::ValidateOpenEditors() {
+    for (QMdiSubWindow* window : OpenChildWindows()) {
+        if (auto* grid = qobject_cast<frmCommChInfo*>(window->widget())) grid->CommitOpenEditor();
+        if (auto* detail = qobject_cast<FrmCHInfoEdit*>(window->widget())) {
+            detail->CommitOpenEditor();
+        }
+    }
+}
+
+void frmMain::ShowChannelGrid() {
+    OpenChildWindow(kGridWindow);
+    CascadeChildWindows();
+}
+
+void frmMain::ShowLocalMessage() { ShowNotThereYet("FrmEMG"); }
+
+void frmMain::ShowCHInfo(bool show) {
+    menus_["mnuCHEdit"]->menuAction()->setVisible(show);
+    for (QAction* button : channelEditButtons_) button->setVisible(show);
+}
+
+void frmMain::mnuWindow_AboutToShow() {
+    QMenu* menu = menus_["mnuWindow"];
+    for (QAction* item : windowListItems_) {
+        menu->removeAction(item);
+        item->deleteLater();
+    }
+    windowListItems_.clear();
+    QList<QMdiSubWindow*> open = OpenChildWindows();
+    if (!open.isEmpty()) windowListItems_.push_back(menu->addSeparator());
+    for (QMdiSubWindow* window : open) {
+        QAction* item = menu->addAction(window->windowTitle());
+        item->setCheckable(true);
+        item->setChecked(window == mdiArea_->activeSubWindow());
+        connect(item, &QAction::triggered, this,
+                [this, window] { mdiArea_->setActiveSubWindow(window); });
+        windowListItems_.push_back(item);
+    }
+}
+
+QAction* frmMain::ToolbarButton(const QString& key) const {
+    auto found = toolbarButtons_.find(key);
+    return found == toolbarButtons_.end() ? nullptr : found->second;
+}
+
+void frmMain::ShowNotThereYet(const char* windowName) {
+    const WindowCaptions& texts = captions_.window(windowName);
+    document_.prompts().tell(captions_.placeholder.notThere.in(language_.current),
+                             core::Icon::Information, texts.title.in(language_.current));
+}
+
+// ---------------------------------------------------------------- document lifecycle
+
+bool frmMain::DocumentModified() const { return !core::RecordsEqual(document_); }
+
+void frmMain::LoadNewDoc() {
+    CloseCurAllWindows();
+    ApplyCaptionsWithoutTree();
+    if (radio_) radio_->SetIdle();
+    files_.NewDocument(document_);
+    OpenChildWindow(kGridWindow);
+    RefreshTitle();
+    CascadeChildWindows();
+}
+
+void frmMain::ShowLoadedDocument() {
+    OpenChildWindow(kGridWindow);
+    RefreshTitle();
+    Change_Language();
+    CascadeChildWindows();
+}
+
+bool frmMain::SaveAs() {
+    auto path = dialogs_.savePath(DataFileFilter(), document_.fileName);
+    if (!path) return false;
+    document_.fileName = *path;
+    bool saved = files_.SaveDataFile(document_);
+    if (saved) RefreshTitle();
+    return saved;
+}
+
+void frmMain::SaveToCurrentFile() {
+    if (files_.SaveDataFile(document_)) RefreshTitle();
+}
+
+void frmMain::OpenChosenFile(const std::string& path) {
+    CloseCurAllWindows();
+    files_.OpenDataFile(document_, path, [this] { ShowLoadedDocument(); });
+}
+
+void frmMain::mnuFileNew_Click() {
+    core::Message question{core::MessageText(core::Msg::NewDocument, language_.current),
+                           core::Icon::Warning,
+                           core::Buttons::OkCancel,
+                           {}};
+    if (document_.prompts().ask(question) == core::Answer::Ok) LoadNewDoc();
+}
+
+void frmMain::tbNew_Click() { LoadNewDoc(); }
+
+bool frmMain::OfferToSaveChanges() {
+    if (!DocumentModified()) return true;
+    core::Message question{core::MessageText(core::Msg::SaveQuestion, language_.current),
+                           core::Icon::Warning,
+                           core::Buttons::YesNoCancel,
+                           {}};
+    core::Answer answer = document_.prompts().ask(question);
+    if (answer == core::Answer::Cancel) return false;
+    if (answer == core::Answer::No) return true;
+    if (document_.neverSaved) {
+        SaveAs();
+    } else {
+        SaveToCurrentFile();
+    }
+    // A save that failed or was cancelled must not be followed by losing the changes.
+    return !DocumentModified();
+}
+
+void frmMain::mnuFileOpen_Click() {
+    if (!OfferToSaveChanges()) return;
+    auto path = dialogs_.openPath(DataFileFilter());
+    if (path) OpenChosenFile(*path);
+}
+
+void frmMain::mnuFileSave_Click() {
+    if (document_.neverSaved) {
+        SaveAs();
+        return;
+    }
+    core::Message question{"\"" + ShortFileName(document_.fileName) + "\"" +
+                               core::MessageText(core::Msg::OverwriteQuestion, language_.current),
+                           core::Icon::Question,
+                           core::Buttons::OkCancel,
+                           {}};
+    if (document_.prompts().ask(question) == core::Answer::Ok) SaveToCurrentFile();
+}
+
+void frmMain::mnuFileSaveAs_Click() { SaveAs(); }
+
+void frmMain::mnuFileExit_Click() { close(); }
+
+// ---------------------------------------------------------------- editors and dialogs
+
+void frmMain::mnuFilePrint_Click() { ShowNotThereYet("FrmPrintList"); }
+void frmMain::mnuModelInfo_Click() { ShowNotThereYet("FrmModelInfo"); }
+void frmMain::mnuTestData_Click() { ShowNotThereYet("FrmTestData"); }
+void frmMain::MnuBatch_Click() { ShowNotThereYet("FrmCHBatch"); }
+
+void frmMain::ShowCommandNotThereYet() {
+    document_.prompts().tell(captions_.placeholder.commandNotThere.in(language_.current),
+                             core::Icon::Information);
+}
+
+// The channel clipboard is not there yet in this build.
+void frmMain::MnuCHCut_Click() { ShowCommandNotThereYet(); }
+void frmMain::MnuCHCopy_Click() { ShowCommandNotThereYet(); }
+void frmMain::MnuCHPaste_Click() { ShowCommandNotThereYet(); }
+void frmMain::MnuCHDelete_Click() { ShowCommandNotThereYet(); }
+
+void frmMain::mnuChannelInfo_Click() { OpenChildWindow(kGridWindow); }
+void frmMain::mnuOptFeature_Click() { OpenChildWindow("FrmOptFeatures"); }
+void frmMain::mnuKeyAssignm_Click() { OpenChildWindow("FrmKeyAssignm"); }
+void frmMain::mnuScanInfo_Click() { OpenChildWindow("FrmScanInfo"); }
+void frmMain::mnuDTMF_Click() { OpenChildWindow("FrmDTMF"); }
+void frmMain::mnuEmbeddedMsg_Click() { OpenChildWindow("FrmEmbMsg"); }
+void frmMain::mnuEMG_Click() { ReadRMGDataFromRadio(); }
+
+void frmMain::ReadRMGDataFromRadio() {
+    if (!radio_) return ShowCommandNotThereYet();
+    radio_->ReadRadioRecord();
+}
+
+void frmMain::mnuReadFromRadio_Click() {
+    if (!radio_) return ShowCommandNotThereYet();
+    radio_->ReadFromRadio();
+}
+
+void frmMain::mnuWriteToRadio_Click() {
+    if (!radio_) return ShowCommandNotThereYet();
+    radio_->WriteToRadio();
+}
+void frmMain::MnuProPassWord_Click() {
+    FrmPassWord window(programmingPassword_.remembered(), language_, this);
+    if (window.exec() == QDialog::Accepted) programmingPassword_.Remember(window.password());
+}
+
+void frmMain::mnuComm_Click() {
+    FrmComSet window(port_.ports, port_.configuredPort, language_, port_.fixedListPlatform, this);
+    connect(&window, &FrmComSet::configuredPortChanged, this,
+            [this](int port) { port_.configuredPort = port; });
+    connect(&window, &FrmComSet::writeComPort, this, [this](int port) {
+        if (port_.storeComPort) port_.storeComPort(port);
+    });
+    connect(&window, &FrmComSet::statusTextChanged, statusPanels_[2], &QLabel::setText);
+    window.exec();
+}
+
+void frmMain::mnuLanguage_Click() {
+    FrmSetLanguage window(language_, captions_, this);
+    window.exec();
+    // Back in the main window: the activation applies a changed language.
+    Form_Activate();
+}
+
+void frmMain::mnuHelpAbout_Click() {
+    FrmAbout about(captions_, language_.current, this);
+    about.exec();
+}
+
+void frmMain::TreeView1_NodeClick(const QString& key) {
+    if (key == QLatin1String("N10")) return mnuTestData_Click();
+    if (key == QLatin1String("N9")) return mnuEMG_Click();
+    auto window = ChildWindowOfNode().find(key);
+    if (window != ChildWindowOfNode().end()) OpenChildWindow(window->second);
+}
+
+// ---------------------------------------------------------------- view and window menus
+
+void frmMain::mnuTreeView_Click() {
+    bool show = items_["mnuTreeView"]->isChecked();
+    treePanel_->setVisible(show);
+    commandMove_->setVisible(show);
+}
+
+void frmMain::TreePanel_Close() {
+    items_["mnuTreeView"]->setChecked(false);
+    treePanel_->setVisible(false);
+    commandMove_->setVisible(false);
+}
+
+void frmMain::mnuViewToolbar_Click() {
+    tbToolBar_->setVisible(items_["mnuViewToolbar"]->isChecked());
+}
+
+void frmMain::mnuViewStatusBar_Click() {
+    statusBar()->setVisible(items_["mnuViewStatusBar"]->isChecked());
+}
+
+void frmMain::mnuWindowCascade_Click() { CascadeChildWindows(); }
+void frmMain::mnuCloseAll_Click() { CloseCurAllWindows(); }
+
+}  // namespace tvr7::gui

@@ -1,0 +1,209 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStyle>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/link/LinkHost.h"
+#include "core/link/ProgrammingPassword.h"
+#include "core/model/Document.h"
+#include "core/platform/PortSource.h"
+#include "core/platform/SettingsStore.h"
+#include "core/text/UiLanguage.h"
+#include "gui/app/CaptionTables.h"
+#include "gui/app/DocumentFiles.h"
+#include "gui/app/FileDialogs.h"
+#include "gui/app/RadioCommands.h"
+#include "gui/editors/channels/ChannelEditState.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace tvr7::gui {
+
+class TreePanel;
+class PanelSplitter;
+
+// The radio's serial port as the port dialog and the status bar see it.
+struct PortSettings {
+    const core::PortSource& ports;
+    int& configuredPort;
+    bool fixedListPlatform = false;
+    // Stores a port chosen in the port dialog as "comPort".
+    std::function<void(int)> storeComPort;
+};
+
+// What the main window works with; all of it lives elsewhere and outlives the window.
+struct MainWindowContext {
+    core::Document& document;
+    core::LanguageState& language;
+    const CaptionTables& captions;
+    DocumentFiles& files;
+    FileDialogs& dialogs;
+    core::SettingsStore& placementStore;
+    PortSettings port;
+    // The programming password entered in this run.
+    core::ProgrammingPassword& programmingPassword;
+};
+
+// The frame of the program: menus, toolbar, tree panel, status bar and the child windows of
+// the editors. It runs the document commands; the document and its files live elsewhere.
+class frmMain : public QMainWindow, public core::LinkHost {
+    Q_OBJECT
+public:
+    explicit frmMain(const MainWindowContext& context, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The radio link that runs Read, Write and Local Message; without one they say so.
+    void AttachRadio(RadioCommands* radio) { radio_ = radio; }
+
+    // The window's load: placement, menu visibility, captions and tree, a new document.
+    void Form_Load();
+    // Applies a language changed by the language window; nothing when it is unchanged.
+    void Form_Activate();
+
+    void LoadNewDoc();
+    void CloseCurAllWindows() override;
+    void Change_Language() override;
+    void ShowCHInfo(bool show);
+    void ReadRMGDataFromRadio();
+    void OpenChildWindow(const QString& windowName);
+    // The title rule: model, band and the document's file name.
+    void RefreshTitle();
+    void CascadeChildWindows();
+
+    // What the radio link asks of the window.
+    void ValidateOpenEditors() override;
+    void RebuildTitle() override { RefreshTitle(); }
+    void ShowChannelGrid() override;
+    void ShowLocalMessage() override;
+
+    // Child windows that are open (not closed), for the window list and for tests.
+    QList<QMdiSubWindow*> OpenChildWindows() const;
+    QMdiSubWindow* FindChildWindow(const QString& windowName) const;
+    QAction* ToolbarButton(const QString& key) const;
+    QMdiArea* mdiArea() const { return mdiArea_; }
+
+signals:
+    // The window has unloaded after storing its placement: the program's exit steps follow.
+    void unloaded();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Runs a command; a failure shows the routine's tag and the window carries on.
+    void RunGuarded(const std::string& routine, void (frmMain::*handler)());
+
+    // Building the window.
+    void BuildMenus();
+    QMenu* AddMenu(const char* name);
+    QAction* AddItem(QMenu* menu, const char* name, void (frmMain::*handler)());
+    void BuildToolbar();
+    void AddToolbarButton(const char* key, const char* menuItem, QStyle::StandardPixmap icon,
+                          void (frmMain::*handler)());
+    void AddToolbarSeparator();
+    void BuildTreePanel(QWidget* central);
+    void BuildStatusBar();
+
+    // Captions.
+    QString Text(const Caption& caption) const;
+    void ApplyMenuCaptions();
+    void ApplyToolbarTips();
+    void ApplyStatusPanels();
+    void ApplyCaptionsWithoutTree();
+    void BuildTree();
+    std::string DataFileFilter() const;
+    void ShowClock();
+
+    // Window placement.
+    void ApplyStoredPlacement();
+    void StorePlacement();
+
+    // Menu commands.
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFilePrint_Click();
+    void mnuFileExit_Click();
+    void mnuModelInfo_Click();
+    void MnuCHCut_Click();
+    void MnuCHCopy_Click();
+    void MnuCHPaste_Click();
+    void MnuCHDelete_Click();
+    void mnuChannelInfo_Click();
+    void mnuOptFeature_Click();
+    void mnuKeyAssignm_Click();
+    void mnuScanInfo_Click();
+    void mnuDTMF_Click();
+    void mnuEmbeddedMsg_Click();
+    void mnuEMG_Click();
+    void mnuTestData_Click();
+    void MnuBatch_Click();
+    void mnuReadFromRadio_Click();
+    void mnuWriteToRadio_Click();
+    void MnuProPassWord_Click();
+    void mnuComm_Click();
+    void mnuLanguage_Click();
+    void mnuTreeView_Click();
+    void mnuViewToolbar_Click();
+    void mnuViewStatusBar_Click();
+    void mnuWindowCascade_Click();
+    void mnuCloseAll_Click();
+    void mnuHelpAbout_Click();
+    void tbNew_Click();
+    void TreePanel_Close();
+    void TreeView1_NodeClick(const QString& key);
+    void mnuWindow_AboutToShow();
+
+    // Document commands.
+    bool SaveAs();
+    void SaveToCurrentFile();
+    void OpenChosenFile(const std::string& path);
+    void ShowLoadedDocument();
+    bool DocumentModified() const;
+    // The save question for a modified document; false when the command should not go on.
+    bool OfferToSaveChanges();
+
+    // Windows that are not there yet in this build.
+    QWidget* CreateChildWindow(const QString& windowName);
+    QWidget* CreateChannelGrid();
+    void ShowNotThereYet(const char* windowName);
+    void ShowCommandNotThereYet();
+
+    core::Document& document_;
+    core::LanguageState& language_;
+    const CaptionTables& captions_;
+    DocumentFiles& files_;
+    FileDialogs& dialogs_;
+    core::SettingsStore& placementStore_;
+    PortSettings port_;
+    core::ProgrammingPassword& programmingPassword_;
+    core::UiLanguage lastAppliedLanguage_;
+    ChannelEditState channelEditState_;
+    RadioCommands* radio_ = nullptr;
+
+    std::map<std::string, QMenu*> menus_;
+    std::map<std::string, QAction*> items_;
+    std::vector<std::pair<QAction*, std::string>> toolbarTips_;
+    std::map<QString, QAction*> toolbarButtons_;
+    std::vector<QAction*> channelEditButtons_;  // positions 10 to 14
+    QToolBar* tbToolBar_ = nullptr;
+    TreePanel* treePanel_ = nullptr;
+    PanelSplitter* commandMove_ = nullptr;
+    QMdiArea* mdiArea_ = nullptr;
+    std::vector<QLabel*> statusPanels_;
+    QTimer clockTimer_;
+    std::vector<QAction*> windowListItems_;
+};
+
+}  // namespace tvr7::gui

@@ -1,0 +1,417 @@
+// The main window: title, document commands with their questions, language switch, view
+// commands, the splitter and the stored placement.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "AppFixture.h"
+#include "core/model/RecordOperations.h"
+#include "gui/app/StoredTwips.h"
+#include "gui/common/Twips.h"
+
+namespace tvr7::test {
+namespace {
+
+using core::Answer;
+using core::UiLanguage;
+
+const std::string kOverwriteEnglish = "file will be Overwrite,Continue?";
+
+class AppMainWindowTest : public MainWindowFixture {};
+
+TEST_F(AppMainWindowTest, TitleAfterLoadNamesModelBandAndNewFileInBothLanguages) {
+    struct Case {
+        UiLanguage language;
+        const char* title;
+        const char* portPanel;
+    } cases[] = {
+        {UiLanguage::English, "TVR_7[TVR-7:400 - 480 MHz][File Name:new.dat]", "COM1"},
+        {UiLanguage::Chinese, "TVR_7[TVR-7:400 - 480 MHz][文件名:new.dat]", "通信口1"},
+    };
+    for (const Case& c : cases) {
+        Load(c.language);
+        EXPECT_EQ(Title(), QString::fromUtf8(c.title));
+        EXPECT_EQ(window->findChild<QLabel*>("Panel2")->text(), "TVR-7[400 - 480 MHz]");
+        EXPECT_EQ(window->findChild<QLabel*>("Panel3")->text(), QString::fromUtf8(c.portPanel));
+        EXPECT_EQ(OpenWindowNames(), QStringList{"frmCommChInfo"});
+    }
+}
+
+TEST_F(AppMainWindowTest, SaveOnNewDocumentGoesThroughSaveAsThenAsksBeforeOverwriting) {
+    Load();
+    dialogs.expectSave(PathOf("radio.dat"));
+    Item("mnuFileSave")->trigger();
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].filter, "Data File (*.dat)");
+    EXPECT_EQ(dialogs.calls[0].preset, "new.dat");
+    EXPECT_EQ(std::filesystem::file_size(PathOf("radio.dat")), 2019u);
+    EXPECT_FALSE(document.neverSaved);
+    EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:radio.dat]");
+
+    ChangeDocument();
+    prompts.expect("\"radio.dat\"" + kOverwriteEnglish, Answer::Cancel);
+    Item("mnuFileSave")->trigger();
+    EXPECT_FALSE(core::RecordsEqual(document));
+    EXPECT_EQ(prompts.shown.back().icon, core::Icon::Question);
+    EXPECT_EQ(prompts.shown.back().buttons, core::Buttons::OkCancel);
+
+    prompts.expect("\"radio.dat\"" + kOverwriteEnglish, Answer::Ok);
+    Item("mnuFileSave")->trigger();
+    EXPECT_TRUE(core::RecordsEqual(document));
+    EXPECT_EQ(dialogs.calls.size(), 1u);
+}
+
+TEST_F(AppMainWindowTest, CancelledSaveAsChangesNothing) {
+    Load();
+    dialogs.expectSave(std::nullopt);
+    Item("mnuFileSaveAs")->trigger();
+    EXPECT_EQ(document.fileName, "new.dat");
+    EXPECT_TRUE(document.neverSaved);
+    EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:new.dat]");
+}
+
+TEST_F(AppMainWindowTest, OpenOnUnchangedDocumentShowsTheOpenDialogAtOnce) {
+    WriteDataFile("a.dat", 5);
+    Load();
+    Item("mnuKeyAssignm")->trigger();
+    dialogs.expectOpen(PathOf("a.dat"));
+    Item("mnuFileOpen")->trigger();
+    EXPECT_EQ(document.WorkingRecord.channelCount, 5);
+    EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:a.dat]");
+    EXPECT_EQ(OpenWindowNames(), QStringList{"frmCommChInfo"});
+    EXPECT_FALSE(document.neverSaved);
+}
+
+TEST_F(AppMainWindowTest, OpenOnChangedNewDocumentSavesThroughSaveAsBeforeTheOpenDialog) {
+    WriteDataFile("b.dat", 3);
+    Load();
+    ChangeDocument();
+    prompts.expect("File has been modify,save it now?", Answer::Yes);
+    dialogs.expectSave(PathOf("first.dat"));
+    dialogs.expectOpen(PathOf("b.dat"));
+    Item("mnuFileOpen")->trigger();
+    EXPECT_EQ(prompts.shown.at(0).icon, core::Icon::Warning);
+    EXPECT_EQ(prompts.shown.at(0).buttons, core::Buttons::YesNoCancel);
+    EXPECT_TRUE(FileExists("first.dat"));
+    EXPECT_EQ(document.WorkingRecord.channelCount, 3);
+    EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:b.dat]");
+}
+
+TEST_F(AppMainWindowTest, OpenOnChangedSavedDocumentWritesItsFileWithoutAsking) {
+    Load();
+    dialogs.expectSave(PathOf("kept.dat"));
+    Item("mnuFileSaveAs")->trigger();
+    std::filesystem::remove(PathOf("kept.dat"));
+    ChangeDocument();
+    prompts.expect("File has been modify,save it now?", Answer::Yes);
+    dialogs.expectOpen(std::nullopt);
+    Item("mnuFileOpen")->trigger();
+    EXPECT_TRUE(FileExists("kept.dat"));
+    EXPECT_EQ(document.fileName, PathOf("kept.dat"));
+}
+
+TEST_F(AppMainWindowTest, OpenAnswersNoAndCancel) {
+    Load();
+    ChangeDocument();
+    prompts.expect("File has been modify,save it now?", Answer::Cancel);
+    Item("mnuFileOpen")->trigger();
+    EXPECT_TRUE(dialogs.calls.empty());
+
+    prompts.expect("File has been modify,save it now?", Answer::No);
+    dialogs.expectOpen(std::nullopt);
+    Item("mnuFileOpen")->trigger();
+    EXPECT_EQ(document.fileName, "new.dat");
+    EXPECT_FALSE(core::RecordsEqual(document));
+}
+
+TEST_F(AppMainWindowTest, ExitOnChangedDocumentOffersToSaveFirst) {
+    Load();
+    window->show();
+    ChangeDocument();
+    prompts.expect("File has been modify,save it now?", Answer::Cancel);
+    Item("mnuFileExit")->trigger();
+    EXPECT_TRUE(window->isVisible());
+
+    prompts.expect("File has been modify,save it now?", Answer::Yes);
+    dialogs.expectSave(std::nullopt);  // the user gives up on saving: stay
+    Item("mnuFileExit")->trigger();
+    EXPECT_TRUE(window->isVisible());
+
+    prompts.expect("File has been modify,save it now?", Answer::Yes);
+    dialogs.expectSave(PathOf("last.dat"));
+    Item("mnuFileExit")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(FileExists("last.dat"));
+}
+
+TEST_F(AppMainWindowTest, OpenStopsWhenTheOfferedSaveIsCancelled) {
+    Load();
+    ChangeDocument();
+    prompts.expect("File has been modify,save it now?", Answer::Yes);
+    dialogs.expectSave(std::nullopt);
+    Item("mnuFileOpen")->trigger();
+    EXPECT_EQ(dialogs.calls.size(), 1u);  // no open dialog after the cancelled save
+    EXPECT_FALSE(core::RecordsEqual(document));
+}
+
+TEST_F(AppMainWindowTest, RefusedFileLeavesTheDocumentUnderItsOwnName) {
+    {
+        std::ofstream shortFile(PathOf("refused.dat"), std::ios::binary);
+        shortFile << "too short";
+    }
+    Load();
+    dialogs.expectSave(PathOf("mine.dat"));
+    Item("mnuFileSaveAs")->trigger();
+    dialogs.expectOpen(PathOf("refused.dat"));
+    prompts.expect("file version error.");
+    Item("mnuFileOpen")->trigger();
+    EXPECT_EQ(document.fileName, PathOf("mine.dat"));
+    EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:mine.dat]");
+}
+
+TEST_F(AppMainWindowTest, ToolbarNewReplacesAtOnceWhileMenuNewAsksFirst) {
+    Load();
+    ChangeDocument();
+    window->ToolbarButton("新建")->trigger();
+    EXPECT_TRUE(core::RecordsEqual(document));
+    EXPECT_EQ(document.WorkingRecord.channelCount, 0);
+
+    ChangeDocument();
+    prompts.expect("All data will be cleared.", Answer::Cancel);
+    Item("mnuFileNew")->trigger();
+    EXPECT_FALSE(core::RecordsEqual(document));
+    EXPECT_EQ(prompts.shown.back().icon, core::Icon::Warning);
+    EXPECT_EQ(prompts.shown.back().buttons, core::Buttons::OkCancel);
+
+    prompts.expect("All data will be cleared.", Answer::Ok);
+    Item("mnuFileNew")->trigger();
+    EXPECT_TRUE(core::RecordsEqual(document));
+    EXPECT_EQ(document.WorkingRecord.channelCount, 0);
+}
+
+TEST_F(AppMainWindowTest, LanguageChangeClosesEveryChildAndReopensTheGridInTheNewLanguage) {
+    Load(UiLanguage::Chinese);
+    Item("mnuOptFeature")->trigger();
+    Item("mnuDTMF")->trigger();
+    ASSERT_EQ(OpenWindowNames().size(), 3);
+
+    // Choose English in the language window and confirm.
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QComboBox*>("Combo1")->setCurrentIndex(0);
+        dialog->findChild<QPushButton*>("Command1")->click();
+    });
+    Item("mnuLanguage")->trigger();
+    EXPECT_EQ(language.current, UiLanguage::English);
+    EXPECT_EQ(OpenWindowNames(), QStringList{"frmCommChInfo"});
+    EXPECT_EQ(window->FindChildWindow("frmCommChInfo")->windowTitle(),
+              "Channel Information[Channel - 1]");
+    EXPECT_EQ(Item("mnuFile")->text(), "&File");
+    EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:new.dat]");
+    auto* tree = window->findChild<QTreeWidget*>("TreeView1");
+    EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), "Channel Information");
+}
+
+TEST_F(AppMainWindowTest, ActivationWithTheSameLanguageChangesNothing) {
+    Load();
+    Item("mnuScanInfo")->trigger();
+    window->Form_Activate();
+    EXPECT_EQ(OpenWindowNames(), (QStringList{"frmCommChInfo", "FrmScanInfo"}));
+}
+
+TEST_F(AppMainWindowTest, TreeListsTheEditorsAndOpensThemOnce) {
+    Load();
+    auto* tree = window->findChild<QTreeWidget*>("TreeView1");
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->text(0), "TVR-7");
+    EXPECT_TRUE(root->isExpanded());
+    QStringList texts;
+    for (int i = 0; i < root->childCount(); ++i) texts << root->child(i)->text(0);
+    EXPECT_EQ(texts,
+              (QStringList{"Channel Information", "Function Setup", "Key Setting",
+                           "Scan Information", "DTMF", "Embedded Message", "Local Message"}));
+    emit tree->itemClicked(root->child(2), 0);
+    emit tree->itemClicked(root->child(2), 0);
+    EXPECT_EQ(OpenWindowNames(), (QStringList{"frmCommChInfo", "FrmKeyAssignm"}));
+}
+
+TEST_F(AppMainWindowTest, TestDataItemAndNodeOnlyWithTheTestDataFlag) {
+    document.testDataEnabled = true;
+    Load();
+    EXPECT_TRUE(Item("mnuTestData")->isVisible());
+    auto* root = window->findChild<QTreeWidget*>("TreeView1")->topLevelItem(0);
+    EXPECT_EQ(root->child(6)->text(0), "Test Data Information");
+
+    document.testDataEnabled = false;
+    Load();
+    EXPECT_FALSE(Item("mnuTestData")->isVisible());
+}
+
+TEST_F(AppMainWindowTest, ChannelEditCommandsShowOnlyWhileTheGridIsActive) {
+    Load();
+    QAction* cut = window->ToolbarButton("CHCut");
+    QAction* menu = window->findChild<QMenu*>("mnuCHEdit")->menuAction();
+    window->ShowCHInfo(false);
+    EXPECT_FALSE(cut->isVisible());
+    EXPECT_FALSE(menu->isVisible());
+    window->ShowCHInfo(true);
+    EXPECT_TRUE(cut->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(window->ToolbarButton("CHPaste")->toolTip(), "Paste(&V)");
+    EXPECT_EQ(window->ToolbarButton("ReadRadio")->toolTip(), "&Read from Radio");
+}
+
+TEST_F(AppMainWindowTest, TheActiveGridShowsTheChannelEditCommands) {
+    Load();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->OpenChildWindow("frmCommChInfo");
+    EXPECT_TRUE(window->ToolbarButton("CHCut")->isVisible());
+    Item("mnuScanInfo")->trigger();
+    EXPECT_FALSE(window->ToolbarButton("CHCut")->isVisible());
+    Item("mnuChannelInfo")->trigger();
+    EXPECT_TRUE(window->ToolbarButton("CHCut")->isVisible());
+    EXPECT_EQ(OpenWindowNames(), (QStringList{"frmCommChInfo", "FrmScanInfo"}));
+}
+
+// Runs `answer` on the modal dialog that the next command opens.
+void OnNextDialog(std::function<void(QWidget&)> answer) {
+    QTimer::singleShot(0, [answer] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        answer(*dialog);
+    });
+}
+
+TEST_F(AppMainWindowTest, PortDialogChangesTheConfiguredPortAndTheStatusBar) {
+    Load(UiLanguage::Chinese);
+    OnNextDialog([](QWidget& dialog) {
+        auto* list = dialog.findChild<QComboBox*>("Combo1");
+        list->setCurrentIndex(list->findText("COM3"));
+        dialog.findChild<QPushButton*>("CommandOK")->click();
+    });
+    window->ToolbarButton("CommSet")->trigger();
+    EXPECT_EQ(configuredPort, 3);
+    EXPECT_EQ(storedPorts, std::vector<int>{3});
+    EXPECT_EQ(window->findChild<QLabel*>("Panel3")->text(), "通信口3");
+}
+
+TEST_F(AppMainWindowTest, PasswordDialogRemembersThePasswordOnlyOnOk) {
+    Load();
+    OnNextDialog([](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("Text1")->setText("12");
+        dialog.findChild<QPushButton*>("CommandOK")->click();
+    });
+    Item("MnuProPassWord")->trigger();
+    EXPECT_EQ(password.remembered(), "12");
+    OnNextDialog([](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("Text1")->setText("99");
+        dialog.findChild<QPushButton*>("CommandCancel")->click();
+    });
+    Item("MnuProPassWord")->trigger();
+    EXPECT_EQ(password.remembered(), "12");
+}
+
+TEST_F(AppMainWindowTest, ViewCommandsToggleTreeToolbarAndStatusBar) {
+    Load();
+    window->show();
+    auto* panel = window->findChild<QWidget*>("Picture1");
+    Item("mnuTreeView")->trigger();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(Item("mnuTreeView")->isChecked());
+    Item("mnuTreeView")->trigger();
+    EXPECT_TRUE(panel->isVisible());
+
+    window->findChild<QToolBar*>("Toolbar1")->actions().front()->trigger();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(Item("mnuTreeView")->isChecked());
+
+    Item("mnuViewToolbar")->trigger();
+    EXPECT_FALSE(window->findChild<QToolBar*>("tbToolBar")->isVisible());
+    Item("mnuViewStatusBar")->trigger();
+    EXPECT_FALSE(window->statusBar()->isVisible());
+}
+
+TEST_F(AppMainWindowTest, SplitterNeverMakesThePanelNarrowerThan300Twips) {
+    Load();
+    window->resize(900, 600);
+    window->show();
+    auto* panel = window->findChild<QWidget*>("Picture1");
+    auto* splitter = window->findChild<QPushButton*>("CommandMove");
+    auto drag = [&](int dx) {
+        QPointF at(2, 10);
+        QMouseEvent press(QEvent::MouseButtonPress, at, splitter->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(splitter, &press);
+        QPointF to(dx, 10);
+        QMouseEvent move(QEvent::MouseMove, to, splitter->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(splitter, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, splitter->mapToGlobal(to),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(splitter, &release);
+    };
+    int start = panel->width();
+    drag(40);
+    EXPECT_EQ(panel->width(), start + 40);
+    int lowest = gui::TwipsToPixelsX(*panel, 300);
+    drag(lowest - panel->width() - 1);
+    EXPECT_EQ(panel->width(), start + 40);
+    drag(lowest - panel->width());
+    EXPECT_EQ(panel->width(), lowest);
+    drag(window->width());
+    EXPECT_EQ(panel->width(), lowest);
+}
+
+TEST_F(AppMainWindowTest, PlacementIsRestoredAndStoredUnlessMinimized) {
+    store.values = {{"Settings/MainLeft", "1440"}, {"Settings/MainWidth", "11520"}};
+    Load();
+    EXPECT_EQ(window->width(), gui::TwipsToPixelsX(*window, 11520));
+    EXPECT_EQ(window->x(), gui::TwipsToPixelsX(*window, 1440));
+
+    window->showMinimized();
+    auto before = store.values;
+    window->close();
+    EXPECT_EQ(store.values, before);
+
+    Load();
+    window->showNormal();
+    window->resize(gui::TwipsToPixelsX(*window, 14400), 700);
+    window->close();
+    EXPECT_EQ(store.values["Settings/MainWidth"], "14400");
+}
+
+TEST_F(AppMainWindowTest, CloseAllWindowsClosesChildWindowsAndDialogs) {
+    Load();
+    Item("mnuKeyAssignm")->trigger();
+    auto* dialog = new QDialog(window.get());
+    dialog->show();
+    Item("mnuCloseAll")->trigger();
+    EXPECT_TRUE(OpenWindowNames().isEmpty());
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(AppMainWindowTest, WindowsNotThereYetSayWhichWindowTheyStandFor) {
+    Load();
+    prompts.expect("This window is not available yet.");
+    Item("mnuFilePrint")->trigger();
+    EXPECT_EQ(prompts.shown.back().title, "Print List");
+}
+
+}  // namespace
+}  // namespace tvr7::test
