@@ -42,9 +42,7 @@ TEST(LinkDialogShots, SavesEachDialogInBothLanguages) {
         Save(progress, "FrmProgress" + suffix);
         progress.Unload();
 
-        core::ProgrammingPassword remembered;
-        remembered.Remember("ab");
-        gui::FrmPassWord password(remembered, language);
+        gui::FrmPassWord password("ab", language);
         Save(password, "FrmPassWord" + suffix);
     }
 }

@@ -38,9 +38,7 @@ void AnswerPasswordDialog(QString typed, const char* button) {
 
 TEST(FrmPassWord, OpensWithTheRememberedPasswordHiddenAndAtMostFourCharacters) {
     core::LanguageState language;
-    core::ProgrammingPassword password;
-    password.Remember("ab");
-    gui::FrmPassWord dialog(password, language);
+    gui::FrmPassWord dialog("ab", language);
     QLineEdit* text = TextBox(dialog);
     EXPECT_EQ(text->text(), "ab");
     EXPECT_EQ(text->displayText(), "**");
@@ -48,20 +46,19 @@ TEST(FrmPassWord, OpensWithTheRememberedPasswordHiddenAndAtMostFourCharacters) {
     EXPECT_EQ(text->text(), "abcd");
 }
 
-TEST(FrmPassWord, OkRemembersTheTextWithoutTrailingBlanksAndCancelKeepsTheOldOne) {
+TEST(FrmPassWord, OkKeepsTheTextWithoutTrailingBlanksAndCancelKeepsTheOldOne) {
     core::LanguageState language;
-    core::ProgrammingPassword password;
-    gui::FrmPassWord accepted(password, language);
+    gui::FrmPassWord accepted("", language);
     QTest::keyClicks(TextBox(accepted), "Ab  ");
     Click(accepted, "CommandOK");
     EXPECT_EQ(accepted.result(), QDialog::Accepted);
-    EXPECT_EQ(password.remembered(), "Ab");
+    EXPECT_EQ(accepted.password(), "Ab");
 
-    gui::FrmPassWord cancelled(password, language);
+    gui::FrmPassWord cancelled("xy", language);
     QTest::keyClicks(TextBox(cancelled), "z");
     Click(cancelled, "CommandCancel");
     EXPECT_EQ(cancelled.result(), QDialog::Rejected);
-    EXPECT_EQ(password.remembered(), "Ab");
+    EXPECT_EQ(cancelled.password(), "xy");
 }
 
 TEST(FrmPassWord, CaptionsFollowTheLanguageAndTheLabelEndsBeforeTheTextBox) {
@@ -74,8 +71,7 @@ TEST(FrmPassWord, CaptionsFollowTheLanguageAndTheLabelEndsBeforeTheTextBox) {
     for (const Case& c : {Case{core::UiLanguage::English, "Program PassWord", "PassWord", "&OK"},
                           Case{core::UiLanguage::Chinese, "编程密码", "密码", "确定(&O)"}}) {
         core::LanguageState language{c.language, c.language};
-        core::ProgrammingPassword password;
-        gui::FrmPassWord dialog(password, language);
+        gui::FrmPassWord dialog("", language);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         auto* label = dialog.findChild<QLabel*>("Label1");
@@ -90,24 +86,21 @@ TEST(FrmPassWord, CaptionsFollowTheLanguageAndTheLabelEndsBeforeTheTextBox) {
 TEST(LinkPrompts, AsksForThePasswordWithTheDialog) {
     test::ScriptedPrompts messages;
     core::LanguageState language;
-    core::ProgrammingPassword password;
-    password.Remember("old");
-    gui::LinkPrompts prompts(messages, language, password);
+    std::string remembered = "old";
+    gui::LinkPrompts prompts(messages, language, remembered);
 
     AnswerPasswordDialog("12", "CommandOK");
     EXPECT_EQ(prompts.askPassword(), "12");
-    EXPECT_EQ(password.remembered(), "12");
 
     AnswerPasswordDialog("99", "CommandCancel");
     EXPECT_EQ(prompts.askPassword(), std::nullopt);
-    EXPECT_EQ(password.remembered(), "12");
 }
 
 TEST(LinkPrompts, AsksForThePasswordOverTheProgressWindow) {
     test::ScriptedPrompts messages;
     core::LanguageState language;
-    core::ProgrammingPassword password;
-    gui::LinkPrompts prompts(messages, language, password);
+    std::string remembered;
+    gui::LinkPrompts prompts(messages, language, remembered);
     prompts.showProgress("Read data from radio");
 
     QTimer::singleShot(0, [&] {

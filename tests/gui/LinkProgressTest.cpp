@@ -74,8 +74,8 @@ TEST(FrmProgress, ShowsTheValueAndCannotBeClosedByTheUser) {
 TEST(LinkPrompts, ShowsTheProgressModallyWithoutBlockingAndPassesMessagesOn) {
     test::ScriptedPrompts messages;
     core::LanguageState language;
-    core::ProgrammingPassword password;
-    gui::LinkPrompts prompts(messages, language, password);
+    std::string remembered;
+    gui::LinkPrompts prompts(messages, language, remembered);
 
     prompts.showProgress("Read data from radio");
     QPointer<gui::FrmProgress> window = prompts.progressWindow();

@@ -16,6 +16,13 @@ namespace {
 constexpr int kLabelGapTwips = 50;
 constexpr int kTextWidthTwips = 1500;
 
+std::string FieldText(std::string text) {
+    std::size_t nul = text.find('\0');
+    if (nul != std::string::npos) text.resize(nul);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
 // The radio keeps single-byte characters. A character beyond Latin-1 cannot be one of them, so
 // it must not turn into a '?' that could match.
 std::string PasswordBytes(const QString& text) {
@@ -27,14 +34,13 @@ std::string PasswordBytes(const QString& text) {
 
 }  // namespace
 
-FrmPassWord::FrmPassWord(core::ProgrammingPassword& password, const core::LanguageState& language,
+FrmPassWord::FrmPassWord(const std::string& remembered, const core::LanguageState& language,
                          QWidget* parent)
-    : QDialog(parent), password_(password), language_(language) {
+    : QDialog(parent), language_(language), password_(remembered) {
     setObjectName("FrmPassWord");
     setModal(true);
     CreateControls();
     ChangShowByLanguage();
-    const std::string& remembered = password_.remembered();
     Text1->setText(QString::fromLatin1(remembered.data(), qsizetype(remembered.size())));
 }
 
@@ -81,7 +87,7 @@ void FrmPassWord::ChangShowByLanguage() {
 }
 
 void FrmPassWord::CommandOK_Click() {
-    password_.Remember(PasswordBytes(Text1->text()));
+    password_ = FieldText(PasswordBytes(Text1->text()));
     accept();
 }
 

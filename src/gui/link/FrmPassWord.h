@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <string>
 
-#include "core/link/ProgrammingPassword.h"
 #include "core/text/UiLanguage.h"
 
 class QLabel;
@@ -13,23 +12,26 @@ class QPushButton;
 namespace tvr7::gui {
 
 // "Program PassWord": the programming password the user gives for this run. It opens with the
-// remembered password; OK remembers what was typed, Cancel leaves it as it was.
+// remembered password; OK hands back the new one, Cancel leaves it as it was.
 class FrmPassWord : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int kMaxLength = 4;
 
-    FrmPassWord(core::ProgrammingPassword& password, const core::LanguageState& language,
+    FrmPassWord(const std::string& remembered, const core::LanguageState& language,
                 QWidget* parent = nullptr);
+
+    // After OK: the text typed, trailing blanks removed and cut at the first NUL.
+    std::string password() const { return password_; }
 
 private:
     void CreateControls();
     void ChangShowByLanguage();
     void CommandOK_Click();
 
-    core::ProgrammingPassword& password_;
     const core::LanguageState& language_;
+    std::string password_;
 
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;

@@ -6,8 +6,11 @@
 namespace tvr7::gui {
 
 LinkPrompts::LinkPrompts(core::Prompts& messages, const core::LanguageState& language,
-                         core::ProgrammingPassword& password, QWidget* owner)
-    : messages_(messages), language_(language), password_(password), owner_(owner) {}
+                         const std::string& rememberedPassword, QWidget* owner)
+    : messages_(messages),
+      language_(language),
+      rememberedPassword_(rememberedPassword),
+      owner_(owner) {}
 
 LinkPrompts::~LinkPrompts() { closeProgress(); }
 
@@ -16,13 +19,14 @@ core::Answer LinkPrompts::ask(const core::Message& message) { return messages_.a
 std::optional<std::string> LinkPrompts::askPassword() {
     // Over the progress window when a read or write asks, so it stacks above it.
     QWidget* parent = progress_ ? static_cast<QWidget*>(progress_) : owner_;
-    QPointer<FrmPassWord> dialog = new FrmPassWord(password_, language_, parent);
+    QPointer<FrmPassWord> dialog = new FrmPassWord(rememberedPassword_, language_, parent);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     // Should the progress window have gone meanwhile, it took the dialog with it.
     if (!dialog) return std::nullopt;
+    std::string password = dialog->password();
     delete dialog;
     if (!accepted) return std::nullopt;
-    return password_.remembered();
+    return password;
 }
 
 void LinkPrompts::showProgress(const std::string& caption) {

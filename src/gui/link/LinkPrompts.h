@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <string>
 
-#include "core/link/ProgrammingPassword.h"
 #include "core/platform/Prompts.h"
 #include "core/text/UiLanguage.h"
 #include "gui/link/FrmProgress.h"
@@ -15,14 +14,14 @@ namespace tvr7::gui {
 // the progress window.
 class LinkPrompts : public core::Prompts {
 public:
-    // `password` is the link's remembered password, which the dialog opens with and changes on
-    // OK; it must outlive this object.
+    // `rememberedPassword` is what the password dialog opens with; it must outlive this object
+    // (the link's remembered password, which the engine updates from what askPassword returns).
     LinkPrompts(core::Prompts& messages, const core::LanguageState& language,
-                core::ProgrammingPassword& password, QWidget* owner = nullptr);
+                const std::string& rememberedPassword, QWidget* owner = nullptr);
     ~LinkPrompts() override;
 
     core::Answer ask(const core::Message& message) override;
-    // FrmPassWord, modal: the remembered password after OK, nullopt on Cancel.
+    // FrmPassWord, modal: the new password on OK, nullopt on Cancel.
     std::optional<std::string> askPassword() override;
     // FrmProgress, modal over the program but returning at once, so the engine can start.
     void showProgress(const std::string& caption) override;
@@ -35,7 +34,7 @@ public:
 private:
     core::Prompts& messages_;
     const core::LanguageState& language_;
-    core::ProgrammingPassword& password_;
+    const std::string& rememberedPassword_;
     QWidget* owner_;
     QPointer<FrmProgress> progress_;
 };
