@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <QCoreApplication>
+
 #include "CliSupport.h"
 #include "core/link/LinkEngine.h"
 #include "core/link/SiteVersions.h"
@@ -13,6 +15,18 @@
 #include "qt/QtTimer.h"
 
 namespace tvr7::cli {
+
+// The event loop the serial port and timers of a radio command run on.
+class CommandEventLoop {
+public:
+    CommandEventLoop() : app_(argc_, argv_) {}
+
+private:
+    int argc_ = 1;
+    char name_[9] = "tvr7-cli";
+    char* argv_[2] = {name_, nullptr};
+    QCoreApplication app_;
+};
 
 // What the radio commands take from their command line.
 struct RadioOptions {

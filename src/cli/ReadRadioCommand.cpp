@@ -47,10 +47,7 @@ int Read(const std::vector<std::string>& args) {
     std::optional<std::string> output = parsed.option("-o");
     if (!output || !parsed.positional.empty()) return UsageError("read takes -o OUT.dat", kUsage);
 
-    int argc = 1;
-    char name[] = "tvr7-cli";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    CommandEventLoop loop;
     CliSession session;
     session.StartWithNewDocument();
     RadioLink link(session, *options);

@@ -72,10 +72,7 @@ int ReadRecord(const std::vector<std::string>& args) {
     if (!options) return UsageError(error, kUsage);
     if (!parsed.positional.empty()) return UsageError("read-record takes no file", kUsage);
 
-    int argc = 1;
-    char name[] = "tvr7-cli";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    CommandEventLoop loop;
     CliSession session;
     session.StartWithNewDocument();
     RadioLink link(session, *options);

@@ -32,10 +32,7 @@ int Write(const std::vector<std::string>& args) {
     if (!options) return UsageError(error, kUsage);
     if (parsed.positional.size() != 1) return UsageError("write takes one IN.dat", kUsage);
 
-    int argc = 1;
-    char name[] = "tvr7-cli";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    CommandEventLoop loop;
     CliSession session;
     session.StartWithNewDocument();
     if (!core::OpenDataFile(session.document, parsed.positional[0], session.site,
