@@ -4,11 +4,14 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 
 #include "AppFixture.h"
+#include "core/model/RecordOperations.h"
 #include "gui/app/Application.h"
 
 namespace tvr7::test {
@@ -30,58 +33,126 @@ bool WaitForMessage(ScriptedPrompts& prompts, const std::string& text) {
     return false;
 }
 
-TEST(AppDemoTest, ReadWriteAndLocalMessageWithTheSimulatedRadio) {
-    if (!QFileInfo::exists(QString::fromStdString(SimulatorPath()))) {
-        GTEST_SKIP() << "no simulator at " << SimulatorPath();
-    }
-    QTemporaryDir root;
-    std::string programFolder = root.path().toStdString() + "/V300";
-    std::filesystem::create_directories(programFolder);
-    {
+// The program started with --demo in a program folder of its own (no start-up files, so a new
+// document has no channels).
+class AppDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QFileInfo::exists(QString::fromStdString(SimulatorPath()))) {
+            GTEST_SKIP() << "no simulator at " << SimulatorPath();
+        }
+        programFolder = root.path().toStdString() + "/V300";
+        std::filesystem::create_directories(programFolder);
         std::ofstream versions(root.path().toStdString() + "/Version.ini");
         versions << "[Version]\r\nFirmVersionCount=1\r\n[Firm]\r\nFirm0=V300V300\r\n";
+        versions.close();
         std::ofstream table(programFolder + "/dec.tbl", std::ios::binary);
         table << std::string(107, '\x01');
+        table.close();
+
+        gui::StartupEnvironment environment;
+        environment.programFolder = programFolder;
+        environment.prompts = &prompts;
+        environment.placementStore = &store;
+        environment.dialogs = &dialogs;
+        environment.showSplash = false;
+        environment.demo = true;
+        environment.simulatorPath = SimulatorPath();
+        program = std::make_unique<gui::Application>(environment);
+        program->Start();
+        ASSERT_EQ(program->configuredPort(), 200);
     }
+
+    void Trigger(const char* item, const std::string& question, const std::string& done) {
+        prompts.expect(question, core::Answer::Ok);
+        prompts.expect(done);
+        program->mainWindow().findChild<QAction*>(item)->trigger();
+        ASSERT_TRUE(WaitForMessage(prompts, done));
+    }
+    void ReadFromRadio() {
+        Trigger("mnuReadFromRadio", "Read data from radio.\r\nDo you wish continue?",
+                "Read Data Completed.");
+    }
+    void WriteToRadio() {
+        Trigger("mnuWriteToRadio", "Write data to radio.\r\nDo you wish continue?",
+                "Write Data Completed.");
+    }
+
+    QTemporaryDir root;
+    std::string programFolder;
     ScriptedPrompts prompts;
     MemorySettingsStore store;
     ScriptedFileDialogs dialogs;
-    gui::StartupEnvironment environment;
-    environment.programFolder = programFolder;
-    environment.prompts = &prompts;
-    environment.placementStore = &store;
-    environment.dialogs = &dialogs;
-    environment.showSplash = false;
-    environment.demo = true;
-    environment.simulatorPath = SimulatorPath();
-    gui::Application program(environment);
-    program.Start();
-    ASSERT_EQ(program.configuredPort(), 200);
+    std::unique_ptr<gui::Application> program;
+};
 
-    prompts.expect("Read data from radio.\r\nDo you wish continue?", core::Answer::Ok);
-    prompts.expect("Read Data Completed.");
-    program.mainWindow().findChild<QAction*>("mnuReadFromRadio")->trigger();
-    ASSERT_TRUE(WaitForMessage(prompts, "Read Data Completed."));
+TEST_F(AppDemoTest, ReadWriteAndLocalMessageWithTheSimulatedRadio) {
+    gui::Application& app = *program;
 
-    const core::RadioData& record = program.document().WorkingRecord;
+    ReadFromRadio();
+
+    const core::RadioData& record = app.document().WorkingRecord;
     EXPECT_EQ(record.channelCount, 8);
     EXPECT_EQ(record.channels[0].rxFrequency.fieldText(), "44600625");
     EXPECT_EQ(record.channels[7].rxFrequency.fieldText(), "44609375");
-    EXPECT_NE(program.mainWindow().FindChildWindow("frmCommChInfo"), nullptr);
-    EXPECT_EQ(program.mainWindow().windowTitle(), "TVR_7[TVR-7:400 - 480 MHz][File Name:new.dat]");
+    EXPECT_NE(app.mainWindow().FindChildWindow("frmCommChInfo"), nullptr);
+    EXPECT_EQ(app.mainWindow().windowTitle(), "TVR_7[TVR-7:400 - 480 MHz][File Name:new.dat]");
 
-    prompts.expect("Write data to radio.\r\nDo you wish continue?", core::Answer::Ok);
-    prompts.expect("Write Data Completed.");
-    program.mainWindow().findChild<QAction*>("mnuWriteToRadio")->trigger();
-    ASSERT_TRUE(WaitForMessage(prompts, "Write Data Completed."));
+    WriteToRadio();
 
     // The local message window is not there yet; its placeholder says so after the record read.
     prompts.expect("This window is not available yet.");
-    program.mainWindow().findChild<QAction*>("mnuEMG")->trigger();
+    app.mainWindow().findChild<QAction*>("mnuEMG")->trigger();
     ASSERT_TRUE(WaitForMessage(prompts, "This window is not available yet."));
     EXPECT_EQ(prompts.shown.back().title, "Embedded Message");
     prompts.expect("File has been modify,save it now?", core::Answer::No);  // read, never saved
-    program.mainWindow().close();
+    app.mainWindow().close();
+}
+
+// A technician's session from the keyboard: eight channels typed into the grid, saved, the file
+// opened again and written to the radio; reading the radio back gives the same channels.
+TEST_F(AppDemoTest, ChannelsTypedSavedReopenedAndWrittenComeBackFromTheRadio) {
+    gui::Application& app = *program;
+    auto* grid = app.mainWindow().findChild<QTableWidget*>("Grid");
+    ASSERT_NE(grid, nullptr);
+    QApplication::setActiveWindow(&app.mainWindow());
+    grid->setFocus();
+    QApplication::processEvents();
+    const QStringList rx{"435.125", "435.1375", "436",      "437.5",
+                         "438.0125", "439",     "440.6875", "446.00625"};
+    for (const QString& frequency : rx) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // open RX
+        QTest::keyClicks(QApplication::focusWidget(), frequency);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // store, on to TX
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    }
+    ASSERT_EQ(app.document().WorkingRecord.channelCount, 8);
+    const core::RadioData typed = app.document().WorkingRecord;
+
+    std::string path = root.path().toStdString() + "/eight.dat";
+    dialogs.expectSave(path);
+    app.mainWindow().findChild<QAction*>("mnuFileSaveAs")->trigger();
+    dialogs.expectOpen(path);
+    app.mainWindow().findChild<QAction*>("mnuFileOpen")->trigger();
+    ASSERT_EQ(app.document().fileName, path);
+    WriteToRadio();
+
+    app.document().WorkingRecord.channelCount = 0;  // whatever comes back comes from the radio
+    ReadFromRadio();
+    const core::RadioData& read = app.document().WorkingRecord;
+    ASSERT_EQ(read.channelCount, 8);
+    for (int position = 1; position <= 8; ++position) {
+        std::optional<int> typedSlot = core::FindChannel(typed, 1, position);
+        std::optional<int> readSlot = core::FindChannel(read, 1, position);
+        ASSERT_TRUE(typedSlot && readSlot) << position;
+        const core::ChannelRecord& expected = typed.channels[static_cast<std::size_t>(*typedSlot)];
+        const core::ChannelRecord& got = read.channels[static_cast<std::size_t>(*readSlot)];
+        EXPECT_EQ(got.rxFrequency.fieldText(), expected.rxFrequency.fieldText()) << position;
+        EXPECT_EQ(got.txFrequency.fieldText(), expected.txFrequency.fieldText()) << position;
+    }
+    prompts.expect("File has been modify,save it now?", core::Answer::No);
+    app.mainWindow().close();
 }
 
 }  // namespace
