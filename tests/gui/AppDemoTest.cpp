@@ -139,6 +139,9 @@ TEST_F(AppDemoTest, ChannelsTypedSavedReopenedAndWrittenComeBackFromTheRadio) {
     WriteToRadio();
 
     app.document().WorkingRecord.channelCount = 0;  // whatever comes back comes from the radio
+    // A read replaces the document, so a changed one is offered for saving first.
+    prompts.expect(core::MessageText(core::Msg::SaveQuestion, core::UiLanguage::English),
+                   core::Answer::No);
     ReadFromRadio();
     const core::RadioData& read = app.document().WorkingRecord;
     ASSERT_EQ(read.channelCount, 8);

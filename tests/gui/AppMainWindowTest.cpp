@@ -19,6 +19,7 @@
 
 #include "AppFixture.h"
 #include "core/model/RecordOperations.h"
+#include "gui/app/RadioCommands.h"
 #include "gui/app/StoredTwips.h"
 #include "gui/common/Twips.h"
 
@@ -182,9 +183,17 @@ TEST_F(AppMainWindowTest, RefusedFileLeavesTheDocumentUnderItsOwnName) {
     EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:mine.dat]");
 }
 
-TEST_F(AppMainWindowTest, ToolbarNewReplacesAtOnceWhileMenuNewAsksFirst) {
+TEST_F(AppMainWindowTest, ToolbarNewOffersToSaveWhileMenuNewAsksFirst) {
     Load();
+    window->ToolbarButton("新建")->trigger();  // nothing to lose: no question
+    EXPECT_TRUE(prompts.shown.empty());
+
     ChangeDocument();
+    prompts.expect("File has been modify,save it now?", Answer::Cancel);
+    window->ToolbarButton("新建")->trigger();
+    EXPECT_FALSE(core::RecordsEqual(document));
+
+    prompts.expect("File has been modify,save it now?", Answer::No);
     window->ToolbarButton("新建")->trigger();
     EXPECT_TRUE(core::RecordsEqual(document));
     EXPECT_EQ(document.WorkingRecord.channelCount, 0);
@@ -200,6 +209,30 @@ TEST_F(AppMainWindowTest, ToolbarNewReplacesAtOnceWhileMenuNewAsksFirst) {
     Item("mnuFileNew")->trigger();
     EXPECT_TRUE(core::RecordsEqual(document));
     EXPECT_EQ(document.WorkingRecord.channelCount, 0);
+}
+
+// Counts the radio commands instead of talking to a radio.
+struct CountingRadio : gui::RadioCommands {
+    int reads = 0;
+    void ReadFromRadio() override { ++reads; }
+    void WriteToRadio() override {}
+    void ReadRadioRecord() override {}
+    void SetIdle() override {}
+};
+
+TEST_F(AppMainWindowTest, ReadFromRadioOffersToSaveAChangedDocumentFirst) {
+    Load();
+    CountingRadio radio;
+    window->AttachRadio(&radio);
+    ChangeDocument();
+    prompts.expect("File has been modify,save it now?", Answer::Cancel);
+    Item("mnuReadFromRadio")->trigger();
+    EXPECT_EQ(radio.reads, 0);
+
+    prompts.expect("File has been modify,save it now?", Answer::No);
+    window->ToolbarButton("ReadRadio")->trigger();
+    EXPECT_EQ(radio.reads, 1);
+    window->AttachRadio(nullptr);
 }
 
 TEST_F(AppMainWindowTest, LanguageChangeClosesEveryChildAndReopensTheGridInTheNewLanguage) {
@@ -280,7 +313,7 @@ TEST_F(AppMainWindowTest, TheActiveGridShowsTheChannelEditCommands) {
     Load();
     window->show();
     QApplication::setActiveWindow(window.get());
-    window->OpenChildWindow("frmCommChInfo");
+    window->OpenEditor(gui::EditorId::ChannelGrid);
     EXPECT_TRUE(window->ToolbarButton("CHCut")->isVisible());
     Item("mnuScanInfo")->trigger();
     EXPECT_FALSE(window->ToolbarButton("CHCut")->isVisible());

@@ -4,6 +4,7 @@
 
 #include "core/model/Band.h"
 #include "core/model/RadioData.h"
+#include "core/model/UserEvents.h"
 #include "core/model/Views.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Prompts.h"
@@ -42,6 +43,8 @@ public:
     bool suppressMessages = false;
 
     DocumentViews views;
+    // Hears about every user event of the windows; none when no history is kept.
+    UserEventListener* userEvents = nullptr;
 
     void SetBand(std::string_view label) { band.SetBand(label); }
     // The highest legal frequency of the kind, with the UHF extension.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -24,9 +25,9 @@
 #include "gui/app/PanelSplitter.h"
 #include "gui/app/StoredTwips.h"
 #include "gui/app/TreePanel.h"
+#include "gui/common/EditorWindow.h"
 #include "gui/common/Twips.h"
-#include "gui/editors/channels/FrmCHInfoEdit.h"
-#include "gui/editors/channels/frmCommChInfo.h"
+#include "gui/common/UserEventGuard.h"
 #include "gui/link/FrmComSet.h"
 #include "gui/link/FrmPassWord.h"
 
@@ -34,31 +35,8 @@ namespace tvr7::gui {
 
 namespace {
 
-constexpr const char* kGridWindow = "frmCommChInfo";
-constexpr const char* kDetailWindow = "FrmCHInfoEdit";
 constexpr int kClockMilliseconds = 1000;
 constexpr int kTreePanelTwips = 3000;
-
-struct TreeNodeSource {
-    const char* key;
-    const char* menuItem;
-};
-
-// The tree's nodes under the root, in order; "N10" only with test data.
-constexpr TreeNodeSource kTreeNodes[] = {
-    {"N1", "mnuChannelInfo"}, {"N2", "mnuOptFeature"}, {"N3", "mnuKeyAssignm"},
-    {"N4", "mnuScanInfo"},    {"N5", "mnuDTMF"},       {"N8", "mnuEmbeddedMsg"},
-    {"N10", "mnuTestData"},   {"N9", "mnuEMG"},
-};
-
-// The child window each editor node and menu item opens.
-const std::map<QString, const char*>& ChildWindowOfNode() {
-    static const std::map<QString, const char*> windows{
-        {"N1", kGridWindow},   {"N2", "FrmOptFeatures"}, {"N3", "FrmKeyAssignm"},
-        {"N4", "FrmScanInfo"}, {"N5", "FrmDTMF"},        {"N8", "FrmEmbMsg"},
-    };
-    return windows;
-}
 
 }  // namespace
 
@@ -80,12 +58,14 @@ frmMain::frmMain(const MainWindowContext& context, QWidget* parent)
     BuildTreePanel(central);
     BuildStatusBar();
     setCentralWidget(central);
-    connect(&clockTimer_, &QTimer::timeout, this, &frmMain::ShowClock);
+    connect(&clockTimer_, &QTimer::timeout, this, [this] { ShowClock(); });
     clockTimer_.start(kClockMilliseconds);
 }
 
 frmMain::~frmMain() {
-    // The child windows go after this object; they must not call back into it.
+    // Editors talk to the frame while they unload: they go while it can still answer.
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) delete window;
+    // Other child objects go after this object; they must not call back into it.
     for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
 }
 
@@ -95,102 +75,102 @@ QMenu* frmMain::AddMenu(const char* name) {
     QMenu* menu = menuBar()->addMenu(QString());
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
-    menus_[name] = menu;
+    captionedMenus_.push_back(menu);
     return menu;
 }
 
-void frmMain::RunGuarded(const std::string& routine, void (frmMain::*handler)()) {
-    try {
-        (this->*handler)();
-    } catch (const std::exception&) {
-        // The command ends; the window carries on.
-        document_.prompts().tell("frmMain_" + routine + "Error");
-    }
+void frmMain::RunCommand(const std::string& routine, const std::function<void()>& handler) {
+    RunGuarded(document_, "frmMain_" + routine + "Error", handler);
 }
 
 QAction* frmMain::AddItem(QMenu* menu, const char* name, void (frmMain::*handler)()) {
     QAction* item = menu->addAction(QString());
     item->setObjectName(name);
     std::string routine = std::string(name) + "_Click";
-    connect(item, &QAction::triggered, this,
-            [this, routine, handler] { RunGuarded(routine, handler); });
-    items_[name] = item;
+    connect(item, &QAction::triggered, this, [this, routine, handler] {
+        RunCommand(routine, [this, handler] { (this->*handler)(); });
+    });
+    captionedItems_.push_back(item);
     return item;
 }
 
+void frmMain::AddEditorItems(QMenu* menu, EditorMenu which) {
+    for (const EditorRow& row : EditorTable()) {
+        if (row.menu != which) continue;
+        if (row.separatorBefore) menu->addSeparator();
+        QAction* item = menu->addAction(QString());
+        item->setObjectName(row.menuItem);
+        EditorId id = row.id;
+        std::string routine = std::string(row.menuItem) + "_Click";
+        connect(item, &QAction::triggered, this,
+                [this, routine, id] { RunCommand(routine, [this, id] { EditorItem_Click(id); }); });
+        captionedItems_.push_back(item);
+        editorItems_[id] = item;
+    }
+}
+
 void frmMain::BuildMenus() {
-    QMenu* file = AddMenu("mnuFile");
+    QMenu* file = menus_.mnuFile = AddMenu("mnuFile");
     AddItem(file, "mnuFileNew", &frmMain::mnuFileNew_Click);
     AddItem(file, "mnuFileOpen", &frmMain::mnuFileOpen_Click);
     AddItem(file, "mnuFileSave", &frmMain::mnuFileSave_Click);
     AddItem(file, "mnuFileSaveAs", &frmMain::mnuFileSaveAs_Click);
     file->addSeparator();
-    AddItem(file, "mnuFilePrint", &frmMain::mnuFilePrint_Click);
+    AddEditorItems(file, EditorMenu::File);
     file->addSeparator();
     AddItem(file, "mnuFileExit", &frmMain::mnuFileExit_Click);
 
-    QMenu* model = AddMenu("mnuModel");
-    AddItem(model, "mnuModelInfo", &frmMain::mnuModelInfo_Click);
+    menus_.mnuModel = AddMenu("mnuModel");
+    AddEditorItems(menus_.mnuModel, EditorMenu::Model);
 
-    QMenu* channelEdit = AddMenu("mnuCHEdit");
+    QMenu* channelEdit = menus_.mnuCHEdit = AddMenu("mnuCHEdit");
     AddItem(channelEdit, "MnuCHCut", &frmMain::MnuCHCut_Click);
     AddItem(channelEdit, "MnuCHCopy", &frmMain::MnuCHCopy_Click);
     AddItem(channelEdit, "MnuCHPaste", &frmMain::MnuCHPaste_Click);
     AddItem(channelEdit, "MnuCHDelete", &frmMain::MnuCHDelete_Click);
 
-    QMenu* edit = AddMenu("mnuEdit");
-    AddItem(edit, "mnuChannelInfo", &frmMain::mnuChannelInfo_Click);
-    edit->addSeparator();
-    AddItem(edit, "mnuOptFeature", &frmMain::mnuOptFeature_Click);
-    AddItem(edit, "mnuKeyAssignm", &frmMain::mnuKeyAssignm_Click);
-    AddItem(edit, "mnuScanInfo", &frmMain::mnuScanInfo_Click);
-    edit->addSeparator();
-    AddItem(edit, "mnuDTMF", &frmMain::mnuDTMF_Click);
-    edit->addSeparator();
-    AddItem(edit, "mnuEmbeddedMsg", &frmMain::mnuEmbeddedMsg_Click);
-    AddItem(edit, "mnuEMG", &frmMain::mnuEMG_Click);
-    AddItem(edit, "mnuTestData", &frmMain::mnuTestData_Click);
-    edit->addSeparator();
-    AddItem(edit, "MnuBatch", &frmMain::MnuBatch_Click);
+    menus_.mnuEdit = AddMenu("mnuEdit");
+    AddEditorItems(menus_.mnuEdit, EditorMenu::Edit);
 
-    QMenu* program = AddMenu("mnuProgram");
+    QMenu* program = menus_.mnuProgram = AddMenu("mnuProgram");
     AddItem(program, "mnuReadFromRadio", &frmMain::mnuReadFromRadio_Click);
     AddItem(program, "mnuWriteToRadio", &frmMain::mnuWriteToRadio_Click);
     program->addSeparator();
     AddItem(program, "MnuProPassWord", &frmMain::MnuProPassWord_Click);
 
-    QMenu* settings = AddMenu("mnuSet");
+    QMenu* settings = menus_.mnuSet = AddMenu("mnuSet");
     AddItem(settings, "mnuComm", &frmMain::mnuComm_Click);
     AddItem(settings, "mnuLanguage", &frmMain::mnuLanguage_Click);
 
-    QMenu* view = AddMenu("mnuView");
-    AddItem(view, "mnuTreeView", &frmMain::mnuTreeView_Click);
+    QMenu* view = menus_.mnuView = AddMenu("mnuView");
+    menus_.mnuTreeView = AddItem(view, "mnuTreeView", &frmMain::mnuTreeView_Click);
     view->addSeparator();
-    AddItem(view, "mnuViewToolbar", &frmMain::mnuViewToolbar_Click);
-    AddItem(view, "mnuViewStatusBar", &frmMain::mnuViewStatusBar_Click);
-    for (const char* name : {"mnuTreeView", "mnuViewToolbar", "mnuViewStatusBar"}) {
-        items_[name]->setCheckable(true);
-        items_[name]->setChecked(true);
+    menus_.mnuViewToolbar = AddItem(view, "mnuViewToolbar", &frmMain::mnuViewToolbar_Click);
+    menus_.mnuViewStatusBar = AddItem(view, "mnuViewStatusBar", &frmMain::mnuViewStatusBar_Click);
+    for (QAction* item : {menus_.mnuTreeView, menus_.mnuViewToolbar, menus_.mnuViewStatusBar}) {
+        item->setCheckable(true);
+        item->setChecked(true);
     }
 
-    QMenu* window = AddMenu("mnuWindow");
+    QMenu* window = menus_.mnuWindow = AddMenu("mnuWindow");
     AddItem(window, "mnuWindowCascade", &frmMain::mnuWindowCascade_Click);
     window->addSeparator();
     AddItem(window, "mnuCloseAll", &frmMain::mnuCloseAll_Click);
     connect(window, &QMenu::aboutToShow, this, &frmMain::mnuWindow_AboutToShow);
 
-    QMenu* help = AddMenu("mnuHelp");
-    AddItem(help, "mnuHelpAbout", &frmMain::mnuHelpAbout_Click);
+    menus_.mnuHelp = AddMenu("mnuHelp");
+    AddItem(menus_.mnuHelp, "mnuHelpAbout", &frmMain::mnuHelpAbout_Click);
 }
 
-void frmMain::AddToolbarButton(const char* key, const char* menuItem, QStyle::StandardPixmap icon,
-                               void (frmMain::*handler)()) {
+QAction* frmMain::AddToolbarButton(const char* key, const char* menuItem,
+                                   QStyle::StandardPixmap icon, std::function<void()> handler) {
     QAction* button = tbToolBar_->addAction(style()->standardIcon(icon), QString());
     button->setObjectName(key);
     connect(button, &QAction::triggered, this,
-            [this, handler] { RunGuarded("tbToolBar_ButtonClick", handler); });
+            [this, handler] { RunCommand("tbToolBar_ButtonClick", handler); });
     toolbarTips_.emplace_back(button, menuItem);
     toolbarButtons_[QString::fromUtf8(key)] = button;
+    return button;
 }
 
 void frmMain::AddToolbarSeparator() { tbToolBar_->addSeparator(); }
@@ -199,32 +179,34 @@ void frmMain::BuildToolbar() {
     tbToolBar_ = addToolBar(QString());
     tbToolBar_->setObjectName("tbToolBar");
     tbToolBar_->setMovable(false);
-    AddToolbarButton("新建", "mnuFileNew", QStyle::SP_FileIcon, &frmMain::tbNew_Click);
+    AddToolbarButton("新建", "mnuFileNew", QStyle::SP_FileIcon, [this] { tbNew_Click(); });
     AddToolbarButton("打开", "mnuFileOpen", QStyle::SP_DialogOpenButton,
-                     &frmMain::mnuFileOpen_Click);
+                     [this] { mnuFileOpen_Click(); });
     AddToolbarButton("保存", "mnuFileSave", QStyle::SP_DialogSaveButton,
-                     &frmMain::mnuFileSave_Click);
+                     [this] { mnuFileSave_Click(); });
     AddToolbarSeparator();
     AddToolbarButton("打印", "mnuFilePrint", QStyle::SP_FileDialogDetailedView,
-                     &frmMain::mnuFilePrint_Click);
+                     [this] { OpenEditor(EditorId::PrintList); });
     AddToolbarSeparator();
     AddToolbarButton("ReadRadio", "mnuReadFromRadio", QStyle::SP_ArrowDown,
-                     &frmMain::mnuReadFromRadio_Click);
-    AddToolbarButton("CommSet", "mnuComm", QStyle::SP_DriveNetIcon, &frmMain::mnuComm_Click);
+                     [this] { mnuReadFromRadio_Click(); });
+    AddToolbarButton("CommSet", "mnuComm", QStyle::SP_DriveNetIcon, [this] { mnuComm_Click(); });
     AddToolbarButton("WriteRadio", "mnuWriteToRadio", QStyle::SP_ArrowUp,
-                     &frmMain::mnuWriteToRadio_Click);
-    channelEditButtons_.push_back(tbToolBar_->addSeparator());
-    AddToolbarButton("CHCut", "MnuCHCut", QStyle::SP_DialogDiscardButton, &frmMain::MnuCHCut_Click);
-    AddToolbarButton("CHCopy", "MnuCHCopy", QStyle::SP_FileLinkIcon, &frmMain::MnuCHCopy_Click);
-    AddToolbarButton("CHPaste", "MnuCHPaste", QStyle::SP_DialogApplyButton,
-                     &frmMain::MnuCHPaste_Click);
-    AddToolbarButton("CHDelete", "MnuCHDelete", QStyle::SP_TrashIcon, &frmMain::MnuCHDelete_Click);
-    for (const char* key : {"CHCut", "CHCopy", "CHPaste", "CHDelete"}) {
-        channelEditButtons_.push_back(toolbarButtons_[QString::fromUtf8(key)]);
-    }
+                     [this] { mnuWriteToRadio_Click(); });
+    channelEditButtons_ = {
+        tbToolBar_->addSeparator(),
+        AddToolbarButton("CHCut", "MnuCHCut", QStyle::SP_DialogDiscardButton,
+                         [this] { MnuCHCut_Click(); }),
+        AddToolbarButton("CHCopy", "MnuCHCopy", QStyle::SP_FileLinkIcon,
+                         [this] { MnuCHCopy_Click(); }),
+        AddToolbarButton("CHPaste", "MnuCHPaste", QStyle::SP_DialogApplyButton,
+                         [this] { MnuCHPaste_Click(); }),
+        AddToolbarButton("CHDelete", "MnuCHDelete", QStyle::SP_TrashIcon,
+                         [this] { MnuCHDelete_Click(); }),
+    };
     AddToolbarSeparator();
     AddToolbarButton("About", "mnuHelpAbout", QStyle::SP_MessageBoxInformation,
-                     &frmMain::mnuHelpAbout_Click);
+                     [this] { mnuHelpAbout_Click(); });
 }
 
 void frmMain::BuildTreePanel(QWidget* central) {
@@ -270,8 +252,12 @@ std::string frmMain::DataFileFilter() const {
 }
 
 void frmMain::ApplyMenuCaptions() {
-    for (auto& [name, menu] : menus_) menu->setTitle(Text(captions_.main.menu(name)));
-    for (auto& [name, item] : items_) item->setText(Text(captions_.main.menu(name)));
+    for (QMenu* menu : captionedMenus_) {
+        menu->setTitle(Text(captions_.main.menu(menu->objectName().toStdString())));
+    }
+    for (QAction* item : captionedItems_) {
+        item->setText(Text(captions_.main.menu(item->objectName().toStdString())));
+    }
 }
 
 void frmMain::ApplyToolbarTips() {
@@ -309,11 +295,11 @@ void frmMain::ApplyCaptionsWithoutTree() {
 
 void frmMain::BuildTree() {
     std::vector<TreePanel::Node> nodes;
-    for (const TreeNodeSource& source : kTreeNodes) {
-        if (std::string_view(source.key) == "N10" && !document_.testDataEnabled) continue;
-        nodes.push_back({QString::fromUtf8(source.key),
+    for (const EditorRow* row : TreeRows()) {
+        if (row->testDataOnly && !document_.testDataEnabled) continue;
+        nodes.push_back({QString::fromUtf8(row->treeKey),
                          QString::fromStdString(WithoutAmpersands(
-                             captions_.main.menu(source.menuItem).in(language_.current)))});
+                             captions_.main.menu(row->menuItem).in(language_.current)))});
     }
     treePanel_->Rebuild(Text(captions_.main.treeRoot), nodes);
 }
@@ -327,7 +313,9 @@ void frmMain::Change_Language() {
 
 void frmMain::Form_Load() {
     ApplyStoredPlacement();
-    items_["mnuTestData"]->setVisible(document_.testDataEnabled);
+    for (const EditorRow& row : EditorTable()) {
+        if (row.testDataOnly) editorItems_.at(row.id)->setVisible(document_.testDataEnabled);
+    }
     ShowCHInfo(false);
     Change_Language();
     LoadNewDoc();
@@ -343,7 +331,7 @@ void frmMain::Form_Activate() {
     lastAppliedLanguage_ = language_.current;
     Change_Language();
     CloseCurAllWindows();
-    OpenChildWindow(kGridWindow);
+    OpenEditor(EditorId::ChannelGrid);
     CascadeChildWindows();
 }
 
@@ -390,35 +378,49 @@ QMdiSubWindow* frmMain::FindChildWindow(const QString& windowName) const {
     return nullptr;
 }
 
-QWidget* frmMain::CreateChannelGrid() {
-    auto* grid = new frmCommChInfo(document_, channelEditState_);
-    connect(grid, &frmCommChInfo::showCHInfo, this, &frmMain::ShowCHInfo);
-    connect(grid, &frmCommChInfo::detailRequested, this,
-            [this] { OpenChildWindow(kDetailWindow); });
-    return grid;
+EditorContext frmMain::EditorContextOfWindow() {
+    return {document_, language_, captions_, channelEditState_, *this};
 }
 
-QWidget* frmMain::CreateChildWindow(const QString& windowName) {
-    if (windowName == QLatin1String(kGridWindow)) return CreateChannelGrid();
-    if (windowName == QLatin1String(kDetailWindow)) {
-        return new FrmCHInfoEdit(document_, channelEditState_);
-    }
-    const WindowCaptions& texts = captions_.window(windowName.toStdString());
-    return new FrmPlaceholder(windowName, Text(texts.title), Text(captions_.placeholder.notThere));
+QWidget* frmMain::CreateChildWindow(const EditorRow& row) {
+    if (row.create) return row.create(EditorContextOfWindow());
+    const WindowCaptions& texts = captions_.window(row.windowName);
+    return new FrmPlaceholder(row.windowName, Text(texts.title),
+                              Text(captions_.placeholder.notThere));
 }
 
-void frmMain::OpenChildWindow(const QString& windowName) {
-    if (QMdiSubWindow* open = FindChildWindow(windowName)) {
+void frmMain::OpenChildWindow(const EditorRow& row) {
+    if (QMdiSubWindow* open = FindChildWindow(row.windowName)) {
         mdiArea_->setActiveSubWindow(open);
         open->widget()->setFocus();
         return;
     }
-    QWidget* window = CreateChildWindow(windowName);
+    QWidget* window = CreateChildWindow(row);
     QMdiSubWindow* frame = mdiArea_->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     CascadeChildWindows();
     mdiArea_->setActiveSubWindow(frame);
+}
+
+void frmMain::ShowEditorDialog(const EditorRow& row) {
+    if (!row.create) return ShowNotThereYet(row.windowName);
+    std::unique_ptr<QWidget> window(row.create(EditorContextOfWindow()));
+    window->setParent(this, window->windowFlags() | Qt::Dialog);
+    if (auto* dialog = qobject_cast<QDialog*>(window.get())) {
+        dialog->exec();
+        return;
+    }
+    // A dialog that is a plain widget: modal until it is closed.
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    window.release()->show();
+}
+
+void frmMain::OpenEditor(EditorId id) {
+    const EditorRow& row = EditorRowOf(id);
+    if (row.opening == Opening::Dialog) return ShowEditorDialog(row);
+    OpenChildWindow(row);
 }
 
 void frmMain::CascadeChildWindows() { mdiArea_->cascadeSubWindows(); }
@@ -430,27 +432,26 @@ void frmMain::CloseCurAllWindows() {
 
 void frmMain::ValidateOpenEditors() {
     for (QMdiSubWindow* window : OpenChildWindows()) {
-        if (auto* grid = qobject_cast<frmCommChInfo*>(window->widget())) grid->CommitOpenEditor();
-        if (auto* detail = qobject_cast<FrmCHInfoEdit*>(window->widget())) {
-            detail->CommitOpenEditor();
+        if (auto* editor = dynamic_cast<EditorWindow*>(window->widget())) {
+            editor->CommitOpenEditor();
         }
     }
 }
 
 void frmMain::ShowChannelGrid() {
-    OpenChildWindow(kGridWindow);
+    OpenEditor(EditorId::ChannelGrid);
     CascadeChildWindows();
 }
 
-void frmMain::ShowLocalMessage() { ShowNotThereYet("FrmEMG"); }
+void frmMain::ShowLocalMessage() { OpenEditor(EditorId::LocalMessage); }
 
 void frmMain::ShowCHInfo(bool show) {
-    menus_["mnuCHEdit"]->menuAction()->setVisible(show);
+    menus_.mnuCHEdit->menuAction()->setVisible(show);
     for (QAction* button : channelEditButtons_) button->setVisible(show);
 }
 
 void frmMain::mnuWindow_AboutToShow() {
-    QMenu* menu = menus_["mnuWindow"];
+    QMenu* menu = menus_.mnuWindow;
     for (QAction* item : windowListItems_) {
         menu->removeAction(item);
         item->deleteLater();
@@ -488,13 +489,13 @@ void frmMain::LoadNewDoc() {
     ApplyCaptionsWithoutTree();
     if (radio_) radio_->SetIdle();
     files_.NewDocument(document_);
-    OpenChildWindow(kGridWindow);
+    OpenEditor(EditorId::ChannelGrid);
     RefreshTitle();
     CascadeChildWindows();
 }
 
 void frmMain::ShowLoadedDocument() {
-    OpenChildWindow(kGridWindow);
+    OpenEditor(EditorId::ChannelGrid);
     RefreshTitle();
     Change_Language();
     CascadeChildWindows();
@@ -526,7 +527,11 @@ void frmMain::mnuFileNew_Click() {
     if (document_.prompts().ask(question) == core::Answer::Ok) LoadNewDoc();
 }
 
-void frmMain::tbNew_Click() { LoadNewDoc(); }
+// The toolbar's New asks no question of its own, so it must not drop a modified document
+// without the save offer.
+void frmMain::tbNew_Click() {
+    if (OfferToSaveChanges()) LoadNewDoc();
+}
 
 bool frmMain::OfferToSaveChanges() {
     if (!DocumentModified()) return true;
@@ -571,10 +576,10 @@ void frmMain::mnuFileExit_Click() { close(); }
 
 // ---------------------------------------------------------------- editors and dialogs
 
-void frmMain::mnuFilePrint_Click() { ShowNotThereYet("FrmPrintList"); }
-void frmMain::mnuModelInfo_Click() { ShowNotThereYet("FrmModelInfo"); }
-void frmMain::mnuTestData_Click() { ShowNotThereYet("FrmTestData"); }
-void frmMain::MnuBatch_Click() { ShowNotThereYet("FrmCHBatch"); }
+void frmMain::EditorItem_Click(EditorId id) {
+    if (EditorRowOf(id).command == EditorCommand::ReadRadioRecord) return ReadRMGDataFromRadio();
+    OpenEditor(id);
+}
 
 void frmMain::ShowCommandNotThereYet() {
     document_.prompts().tell(captions_.placeholder.commandNotThere.in(language_.current),
@@ -587,14 +592,6 @@ void frmMain::MnuCHCopy_Click() { ShowCommandNotThereYet(); }
 void frmMain::MnuCHPaste_Click() { ShowCommandNotThereYet(); }
 void frmMain::MnuCHDelete_Click() { ShowCommandNotThereYet(); }
 
-void frmMain::mnuChannelInfo_Click() { OpenChildWindow(kGridWindow); }
-void frmMain::mnuOptFeature_Click() { OpenChildWindow("FrmOptFeatures"); }
-void frmMain::mnuKeyAssignm_Click() { OpenChildWindow("FrmKeyAssignm"); }
-void frmMain::mnuScanInfo_Click() { OpenChildWindow("FrmScanInfo"); }
-void frmMain::mnuDTMF_Click() { OpenChildWindow("FrmDTMF"); }
-void frmMain::mnuEmbeddedMsg_Click() { OpenChildWindow("FrmEmbMsg"); }
-void frmMain::mnuEMG_Click() { ReadRMGDataFromRadio(); }
-
 void frmMain::ReadRMGDataFromRadio() {
     if (!radio_) return ShowCommandNotThereYet();
     radio_->ReadRadioRecord();
@@ -602,6 +599,8 @@ void frmMain::ReadRMGDataFromRadio() {
 
 void frmMain::mnuReadFromRadio_Click() {
     if (!radio_) return ShowCommandNotThereYet();
+    // A read replaces the document.
+    if (!OfferToSaveChanges()) return;
     radio_->ReadFromRadio();
 }
 
@@ -638,32 +637,31 @@ void frmMain::mnuHelpAbout_Click() {
 }
 
 void frmMain::TreeView1_NodeClick(const QString& key) {
-    if (key == QLatin1String("N10")) return mnuTestData_Click();
-    if (key == QLatin1String("N9")) return mnuEMG_Click();
-    auto window = ChildWindowOfNode().find(key);
-    if (window != ChildWindowOfNode().end()) OpenChildWindow(window->second);
+    for (const EditorRow* row : TreeRows()) {
+        if (key != QLatin1String(row->treeKey)) continue;
+        RunCommand("TreeView1_NodeClick", [this, row] { EditorItem_Click(row->id); });
+        return;
+    }
 }
 
 // ---------------------------------------------------------------- view and window menus
 
 void frmMain::mnuTreeView_Click() {
-    bool show = items_["mnuTreeView"]->isChecked();
+    bool show = menus_.mnuTreeView->isChecked();
     treePanel_->setVisible(show);
     commandMove_->setVisible(show);
 }
 
 void frmMain::TreePanel_Close() {
-    items_["mnuTreeView"]->setChecked(false);
+    menus_.mnuTreeView->setChecked(false);
     treePanel_->setVisible(false);
     commandMove_->setVisible(false);
 }
 
-void frmMain::mnuViewToolbar_Click() {
-    tbToolBar_->setVisible(items_["mnuViewToolbar"]->isChecked());
-}
+void frmMain::mnuViewToolbar_Click() { tbToolBar_->setVisible(menus_.mnuViewToolbar->isChecked()); }
 
 void frmMain::mnuViewStatusBar_Click() {
-    statusBar()->setVisible(items_["mnuViewStatusBar"]->isChecked());
+    statusBar()->setVisible(menus_.mnuViewStatusBar->isChecked());
 }
 
 void frmMain::mnuWindowCascade_Click() { CascadeChildWindows(); }

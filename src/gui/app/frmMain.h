@@ -15,6 +15,7 @@
 #include "core/text/UiLanguage.h"
 #include "gui/app/CaptionTables.h"
 #include "gui/app/DocumentFiles.h"
+#include "gui/app/EditorTable.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/RadioCommands.h"
 #include "gui/editors/channels/ChannelEditState.h"
@@ -53,9 +54,26 @@ struct MainWindowContext {
     core::ProgrammingPassword& programmingPassword;
 };
 
+// The menus of the main window and the items of its own commands; the editors' items come
+// from the editor table.
+struct MainMenus {
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuModel = nullptr;
+    QMenu* mnuCHEdit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QMenu* mnuProgram = nullptr;
+    QMenu* mnuSet = nullptr;
+    QMenu* mnuView = nullptr;
+    QMenu* mnuWindow = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuTreeView = nullptr;
+    QAction* mnuViewToolbar = nullptr;
+    QAction* mnuViewStatusBar = nullptr;
+};
+
 // The frame of the program: menus, toolbar, tree panel, status bar and the child windows of
 // the editors. It runs the document commands; the document and its files live elsewhere.
-class frmMain : public QMainWindow, public core::LinkHost {
+class frmMain : public QMainWindow, public core::LinkHost, public EditorHost {
     Q_OBJECT
 public:
     explicit frmMain(const MainWindowContext& context, QWidget* parent = nullptr);
@@ -72,9 +90,10 @@ public:
     void LoadNewDoc();
     void CloseCurAllWindows() override;
     void Change_Language() override;
-    void ShowCHInfo(bool show);
+    void ShowCHInfo(bool show) override;
     void ReadRMGDataFromRadio();
-    void OpenChildWindow(const QString& windowName);
+    // Opens the editor as its row says, or brings it forward when it is open.
+    void OpenEditor(EditorId id) override;
     // The title rule: model, band and the document's file name.
     void RefreshTitle();
     void CascadeChildWindows();
@@ -100,16 +119,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Runs a command; a failure shows the routine's tag and the window carries on.
-    void RunGuarded(const std::string& routine, void (frmMain::*handler)());
+    // Runs a command as one user event; a failure shows the routine's tag.
+    void RunCommand(const std::string& routine, const std::function<void()>& handler);
 
     // Building the window.
     void BuildMenus();
     QMenu* AddMenu(const char* name);
     QAction* AddItem(QMenu* menu, const char* name, void (frmMain::*handler)());
+    void AddEditorItems(QMenu* menu, EditorMenu which);
     void BuildToolbar();
-    void AddToolbarButton(const char* key, const char* menuItem, QStyle::StandardPixmap icon,
-                          void (frmMain::*handler)());
+    QAction* AddToolbarButton(const char* key, const char* menuItem, QStyle::StandardPixmap icon,
+                              std::function<void()> handler);
     void AddToolbarSeparator();
     void BuildTreePanel(QWidget* central);
     void BuildStatusBar();
@@ -135,20 +155,12 @@ private:
     void mnuFileSaveAs_Click();
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
-    void mnuModelInfo_Click();
+    // The menu item or tree node of an editor.
+    void EditorItem_Click(EditorId id);
     void MnuCHCut_Click();
     void MnuCHCopy_Click();
     void MnuCHPaste_Click();
     void MnuCHDelete_Click();
-    void mnuChannelInfo_Click();
-    void mnuOptFeature_Click();
-    void mnuKeyAssignm_Click();
-    void mnuScanInfo_Click();
-    void mnuDTMF_Click();
-    void mnuEmbeddedMsg_Click();
-    void mnuEMG_Click();
-    void mnuTestData_Click();
-    void MnuBatch_Click();
     void mnuReadFromRadio_Click();
     void mnuWriteToRadio_Click();
     void MnuProPassWord_Click();
@@ -174,9 +186,11 @@ private:
     // The save question for a modified document; false when the command should not go on.
     bool OfferToSaveChanges();
 
-    // Windows that are not there yet in this build.
-    QWidget* CreateChildWindow(const QString& windowName);
-    QWidget* CreateChannelGrid();
+    // Editor windows.
+    EditorContext EditorContextOfWindow();
+    void OpenChildWindow(const EditorRow& row);
+    QWidget* CreateChildWindow(const EditorRow& row);
+    void ShowEditorDialog(const EditorRow& row);
     void ShowNotThereYet(const char* windowName);
     void ShowCommandNotThereYet();
 
@@ -192,8 +206,11 @@ private:
     ChannelEditState channelEditState_;
     RadioCommands* radio_ = nullptr;
 
-    std::map<std::string, QMenu*> menus_;
-    std::map<std::string, QAction*> items_;
+    MainMenus menus_;
+    // Every menu and item, for the captions, which are keyed by object name.
+    std::vector<QMenu*> captionedMenus_;
+    std::vector<QAction*> captionedItems_;
+    std::map<EditorId, QAction*> editorItems_;
     std::vector<std::pair<QAction*, std::string>> toolbarTips_;
     std::map<QString, QAction*> toolbarButtons_;
     std::vector<QAction*> channelEditButtons_;  // positions 10 to 14

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 #include <QProgressBar>
-#include <exception>
 
 #include "gui/common/Twips.h"
+#include "gui/common/UserEventGuard.h"
 #include "gui/link/LinkCaptions.h"
 
 namespace tvr7::gui {
@@ -31,16 +31,7 @@ FrmProgress::FrmProgress(std::string caption, const core::LanguageState& languag
     // Closing is the exchange's business, not the user's.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     CreateControls();
-    Guarded("ProgressForm_LoadError", [&] { Form_Load(); });
-}
-
-template <typename Routine>
-void FrmProgress::Guarded(const char* tag, Routine&& routine) {
-    try {
-        routine();
-    } catch (const std::exception&) {
-        errors_.tell(tag);
-    }
+    RunGuarded(errors_, "ProgressForm_LoadError", [&] { Form_Load(); });
 }
 
 void FrmProgress::CreateControls() {
@@ -64,14 +55,14 @@ void FrmProgress::Form_Load() {
                         TwipsToPixelsY(*this, kPercentTopTwips),
                         TwipsToPixelsX(*this, kPercentWidthTwips), Label2->sizeHint().height());
     SetProgressValue(0);
-    Guarded("ProgressChangShowByLanguageError", [&] { ChangShowByLanguage(); });
+    RunGuarded(errors_, "ProgressChangShowByLanguageError", [&] { ChangShowByLanguage(); });
 }
 
 void FrmProgress::ChangShowByLanguage() {
     setWindowTitle(QString::fromStdString(caption_));
     Label1->setText(
         QString::fromStdString(linkcaption::kCompletionPercentage.in(language_.current)));
-    Guarded("ProgressjustSizeError", [&] { justSize(); });
+    RunGuarded(errors_, "ProgressjustSizeError", [&] { justSize(); });
 }
 
 void FrmProgress::justSize() {
@@ -82,7 +73,7 @@ void FrmProgress::justSize() {
 }
 
 void FrmProgress::SetProgressValue(int percent) {
-    Guarded("SetProgressValueError", [&] {
+    RunGuarded(errors_, "SetProgressValueError", [&] {
         ProgressBar1->setValue(percent);
         Label2->setText(QString::number(percent) + "%");
     });

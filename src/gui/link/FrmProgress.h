@@ -35,8 +35,6 @@ private:
     void CreateControls();
     void ChangShowByLanguage();
     void justSize();
-    template <typename Routine>
-    void Guarded(const char* tag, Routine&& routine);
 
     const std::string caption_;
     const core::LanguageState& language_;

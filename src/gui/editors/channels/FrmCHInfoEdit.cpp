@@ -22,6 +22,7 @@
 #include "core/text/ChannelCaptions.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/Twips.h"
+#include "gui/common/UserEventGuard.h"
 #include "gui/editors/channels/ChannelWindowCaptions.h"
 #include "gui/editors/channels/FrequencyKeys.h"
 #include "gui/editors/channels/TextBoxGuard.h"
@@ -39,7 +40,6 @@ constexpr int kColumnGapTwips = 400;
 constexpr int kListWidthTwips = 1900;
 const QColor kDarkBlue(0, 0, 128);
 const QString kBlankItem = QStringLiteral(" ");
-
 
 // The field each list stores, and whether it stores its text or its list position.
 ChannelFieldCode CodeOfList(int index) {
@@ -125,9 +125,9 @@ QComboBox* FrmCHInfoEdit::CreateList(int index, bool editable) {
         list->setInsertPolicy(QComboBox::NoInsert);
         list->lineEdit()->setMaxLength(kToneTextLength);
         // Choosing the entry already selected is a click as well.
-        connect(list, &QComboBox::activated, this, [this, index] { ListClicked(index); });
+        connect(list, &QComboBox::activated, this, [this, index] { OnListClicked(index); });
     }
-    connect(list, &QComboBox::currentIndexChanged, this, [this, index] { ListClicked(index); });
+    connect(list, &QComboBox::currentIndexChanged, this, [this, index] { OnListClicked(index); });
     list->installEventFilter(this);
     Combo2[static_cast<size_t>(index)] = list;
     return list;
@@ -146,7 +146,9 @@ void FrmCHInfoEdit::CreateControls() {
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
     Combo1->installEventFilter(this);
-    connect(Combo1, &QComboBox::currentIndexChanged, this, &FrmCHInfoEdit::ChannelSelected);
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
+        RunGuarded(document_, "FrmCHInfoEdit_Combo1_Click", [this] { ChannelSelected(); });
+    });
     for (QLineEdit** box : {&Text1, &Text2}) {
         *box = new QLineEdit(this);
         (*box)->setObjectName(box == &Text1 ? "Text1" : "Text2");
@@ -159,7 +161,9 @@ void FrmCHInfoEdit::CreateControls() {
         auto* check = new QCheckBox(this);
         check->setObjectName(QStringLiteral("Check1_%1").arg(i));
         check->installEventFilter(this);
-        connect(check, &QCheckBox::toggled, this, [this, i](bool on) { CheckClicked(i, on); });
+        connect(check, &QCheckBox::toggled, this, [this, i](bool on) {
+            RunGuarded(document_, "FrmCHInfoEdit_Check1_Click", [&] { CheckClicked(i, on); });
+        });
         Check1[static_cast<size_t>(i)] = check;
     }
     CommandClose = new QPushButton(this);
@@ -465,11 +469,16 @@ void FrmCHInfoEdit::HandleFocusIn(QObject* watched) {
 
 bool FrmCHInfoEdit::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-        case QEvent::KeyPress:
-            if (HandleKeyPress(watched, *static_cast<QKeyEvent*>(event))) return true;
+        case QEvent::KeyPress: {
+            bool handled = false;
+            RunGuarded(document_, "FrmCHInfoEdit_KeyPress",
+                       [&] { handled = HandleKeyPress(watched, *static_cast<QKeyEvent*>(event)); });
+            if (handled) return true;
             break;
+        }
         case QEvent::FocusOut:
-            HandleFocusLost(watched, *static_cast<QFocusEvent*>(event));
+            RunGuarded(document_, "FrmCHInfoEdit_LostFocus",
+                       [&] { HandleFocusLost(watched, *static_cast<QFocusEvent*>(event)); });
             break;
         case QEvent::FocusIn:
             HandleFocusIn(watched);
@@ -478,6 +487,10 @@ bool FrmCHInfoEdit::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FrmCHInfoEdit::OnListClicked(int index) {
+    RunGuarded(document_, "FrmCHInfoEdit_Combo2_Click", [&] { ListClicked(index); });
 }
 
 void FrmCHInfoEdit::Unload() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/model/Views.h"
+#include "gui/common/EditorWindow.h"
 #include "gui/editors/channels/ChannelEditState.h"
 
 class QCheckBox;
@@ -26,7 +27,7 @@ class TextBoxGuard;
 
 // The channel detail window: every editable field of one channel position. It follows the
 // grid's edit row, and its own channel selector moves that row. Stores at once.
-class FrmCHInfoEdit : public QWidget, private core::ChannelDetailView {
+class FrmCHInfoEdit : public QWidget, public EditorWindow, private core::ChannelDetailView {
     Q_OBJECT
 public:
     FrmCHInfoEdit(core::Document& document, ChannelEditState& state, QWidget* parent = nullptr);
@@ -38,7 +39,7 @@ public:
     // Captions of the current language, then the channel again.
     void ReShowByLanguage();
     // Stores the box or list that has the focus, as leaving it would.
-    void CommitOpenEditor();
+    void CommitOpenEditor() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +79,8 @@ private:
 
     void StoreFrequency(QLineEdit& box);
     void StoreListText(int index);
+    // A list changed by the user or by the program: one user event.
+    void OnListClicked(int index);
     void ListClicked(int index);
     void CheckClicked(int index, bool checked);
     void ChannelSelected();

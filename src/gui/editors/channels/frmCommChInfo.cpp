@@ -17,7 +17,6 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -29,6 +28,7 @@
 #include "core/text/ChannelCaptions.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/Twips.h"
+#include "gui/common/UserEventGuard.h"
 #include "gui/editors/channels/ChannelWindowCaptions.h"
 #include "gui/editors/channels/FrequencyKeys.h"
 #include "gui/editors/channels/FrmCHInfoEdit.h"
@@ -48,7 +48,6 @@ constexpr int kMarginPixels = 4;
 constexpr std::array<int, kGridColumnCount> kColumnWidthsTwips{500,  1000, 1000, 1500, 1500, 1000,
                                                                1000, 0,    0,    1000, 1000};
 
-
 // The number pattern "000.00000" of a typed frequency; a text that is no number stays as it is.
 QString FrequencyPattern(const QString& text) {
     std::optional<double> value = core::ParseNumber(text.toStdString());
@@ -65,20 +64,11 @@ bool IsFrequencyColumn(int column) { return column == 1 || column == 2; }
 
 }  // namespace
 
-template <typename Routine>
-void frmCommChInfo::Guarded(const char* tag, Routine&& routine) {
-    try {
-        routine();
-    } catch (const std::exception&) {
-        document_.prompts().tell(tag);
-    }
-}
-
 frmCommChInfo::frmCommChInfo(core::Document& document, ChannelEditState& state, QWidget* parent)
     : QWidget(parent), document_(document), state_(state) {
     setObjectName("frmCommChInfo");
     guard_ = new TextBoxGuard(this);
-    Guarded("frmCommChInfo_Form_Load", [&] {
+    RunGuarded(document_, "frmCommChInfo_Form_Load", [&] {
         resize(TwipsToPixels(*this, kWindowWidthTwips, kWindowHeightTwips));
         CreateControls();
         InitShowGrid();
@@ -181,7 +171,7 @@ void frmCommChInfo::CreateControls() {
 }
 
 void frmCommChInfo::InitShowGrid() {
-    Guarded("frmCommChInfo_InitShowGridError", [&] {
+    RunGuarded(document_, "frmCommChInfo_InitShowGridError", [&] {
         QSignalBlocker blocker(grid_);
         grid_->setRowCount(kRowCount);
         grid_->setColumnCount(kGridColumnCount);
@@ -220,7 +210,7 @@ void frmCommChInfo::InitShowGrid() {
 }
 
 void frmCommChInfo::ChangShowByLanguage() {
-    Guarded("frmCommChInfo_ChangShowByLanguage", [&] {
+    RunGuarded(document_, "frmCommChInfo_ChangShowByLanguage", [&] {
         core::UiLanguage language = document_.language();
         SetCaption();
         Label1->setText(Q(GridCaptions::kGroupLabel.in(language)));
@@ -306,7 +296,7 @@ void frmCommChInfo::EmptyRow(int row) {
 }
 
 void frmCommChInfo::ShowAllFredata() {
-    Guarded("frmCommChInfo_ShowAllFredata", [&] {
+    RunGuarded(document_, "frmCommChInfo_ShowAllFredata", [&] {
         core::RadioData& record = document_.WorkingRecord;
         int first = core::ChannelNumberOf(state_.currentGroup, 1);
         int used = std::clamp<int>(record.channelCount, 0, core::kMaxChannels);
@@ -319,7 +309,7 @@ void frmCommChInfo::ShowAllFredata() {
 }
 
 void frmCommChInfo::SetGridData() {
-    Guarded("frmCommChInfo_SetGridData", [&] {
+    RunGuarded(document_, "frmCommChInfo_SetGridData", [&] {
         for (int row = 1; row <= kRowCount; ++row) EmptyRow(row);
         ShowAllFredata();
         SetShowEditData();
@@ -327,7 +317,7 @@ void frmCommChInfo::SetGridData() {
 }
 
 void frmCommChInfo::reShowGrid(int row) {
-    Guarded("frmCommChInfo_reShowGrid", [&] {
+    RunGuarded(document_, "frmCommChInfo_reShowGrid", [&] {
         if (row < 1 || row > kRowCount) return;
         std::optional<int> slot =
             core::FindChannel(document_.WorkingRecord, state_.currentGroup, row);
@@ -390,7 +380,7 @@ void frmCommChInfo::SetListText(QComboBox& list, const QString& text) {
 }
 
 void frmCommChInfo::SetShowEditData() {
-    Guarded("frmCommChInfo_SetShowEditData", [&] {
+    RunGuarded(document_, "frmCommChInfo_SetShowEditData", [&] {
         int column = state_.editColumn;
         QString text = cellText(state_.editRow, column);
         if (IsFrequencyColumn(column)) {
@@ -426,7 +416,7 @@ void frmCommChInfo::resizeEvent(QResizeEvent* event) {
 }
 
 void frmCommChInfo::EnterGridEdit() {
-    Guarded("frmCommChInfo_EnterGridEdit", [&] {
+    RunGuarded(document_, "frmCommChInfo_EnterGridEdit", [&] {
         int row = currentRow();
         int column = currentColumn();
         state_.editColumn = column;
@@ -464,7 +454,7 @@ void frmCommChInfo::EnterGridEdit() {
 void frmCommChInfo::SaveShowGridData(bool hide) {
     if (saving_) return;  // a warning shown by the store takes the focus from the editor
     saving_ = true;
-    Guarded("frmCommChInfo_SaveShowGridData", [&] {
+    RunGuarded(document_, "frmCommChInfo_SaveShowGridData", [&] {
         int row = state_.editRow;
         int column = state_.editColumn;
         auto code = static_cast<core::ChannelFieldCode>(column);
@@ -492,7 +482,7 @@ void frmCommChInfo::CommitOpenEditor() { SaveShowGridData(true); }
 
 bool frmCommChInfo::FlexConcludeRx() {
     bool hasRx = false;
-    Guarded("frmCommChInfo_FlexConcludeRx", [&] {
+    RunGuarded(document_, "frmCommChInfo_FlexConcludeRx", [&] {
         int row = currentRow();
         hasRx = !cellText(row, 1).isEmpty();
         if (hasRx) return;
@@ -504,7 +494,7 @@ bool frmCommChInfo::FlexConcludeRx() {
 }
 
 void frmCommChInfo::GridNextLine() {
-    Guarded("frmCommChInfo_GridNextLine", [&] {
+    RunGuarded(document_, "frmCommChInfo_GridNextLine", [&] {
         int row = currentRow() >= kRowCount ? 1 : currentRow() + 1;
         MoveTo(row, currentColumn());
         grid_->setFocus();
@@ -512,7 +502,7 @@ void frmCommChInfo::GridNextLine() {
 }
 
 void frmCommChInfo::GridNextCol(int from) {
-    Guarded("rmCommChInfo_GridNextCol", [&] {
+    RunGuarded(document_, "rmCommChInfo_GridNextCol", [&] {
         int next = (from < 0 ? currentColumn() : from) + 1;
         if (next == 4 && cellText(currentRow(), currentColumn()).isEmpty()) next = 5;
         if (next < kMoreColumn) {
@@ -581,7 +571,7 @@ void frmCommChInfo::ListClicked() {
 
 bool frmCommChInfo::Text1KeyPress(const QKeyEvent& key) {
     bool discard = false;
-    Guarded("rmCommChInfo_Text1_KeyPress", [&] {
+    RunGuarded(document_, "rmCommChInfo_Text1_KeyPress", [&] {
         if (IsEnterKey(key)) {
             int column = currentColumn();
             if (column == 1 && Text1->text().isEmpty()) {
@@ -599,7 +589,7 @@ bool frmCommChInfo::Text1KeyPress(const QKeyEvent& key) {
 
 bool frmCommChInfo::ListKeyPress(QObject* list, const QKeyEvent& key) {
     if (!IsEnterKey(key)) return false;
-    Guarded(ListTag(list, "KeyPress").c_str(), [&] {
+    RunGuarded(document_, ListTag(list, "KeyPress"), [&] {
         int column = currentColumn();
         if (column >= 1 && column <= 9) GridNextCol(column);
     });
@@ -615,7 +605,7 @@ void frmCommChInfo::EditorFocusLost(QObject* editor, const QFocusEvent& focus) {
     }
     auto* list = qobject_cast<QComboBox*>(editor);
     if (!list || !list->isEnabled() || !list->isVisibleTo(this)) return;
-    Guarded(ListTag(list, "Validate").c_str(), [&] { SaveShowGridData(true); });
+    RunGuarded(document_, ListTag(list, "Validate"), [&] { SaveShowGridData(true); });
 }
 
 bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event) {
@@ -668,7 +658,7 @@ void frmCommChInfo::OpenDetailWindow() {
 }
 
 void frmCommChInfo::CommandCHInfoEditClicked() {
-    Guarded("frmCommChInfo_CommandCHInfoEdit_Click", [&] {
+    RunGuarded(document_, "frmCommChInfo_CommandCHInfoEdit_Click", [&] {
         SaveShowGridData(true);
         OpenDetailWindow();
     });
@@ -726,7 +716,7 @@ void frmCommChInfo::CloseWindow() {
 
 void frmCommChInfo::Unload() {
     if (!loaded_) return;
-    Guarded("frmCommChInfo_Form_Unload", [&] {
+    RunGuarded(document_, "frmCommChInfo_Form_Unload", [&] {
         loaded_ = false;
         emit showCHInfo(false);
         state_.gridOpen = false;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/model/Views.h"
+#include "gui/common/EditorWindow.h"
 #include "gui/editors/channels/ChannelEditState.h"
 
 class QComboBox;
@@ -25,7 +26,7 @@ class TextBoxGuard;
 
 // The channel grid: one row per channel position of the current group, edited through small
 // editors laid over the cells. Every store goes through SetChannelField.
-class frmCommChInfo : public QWidget, private core::ChannelGridView {
+class frmCommChInfo : public QWidget, public EditorWindow, private core::ChannelGridView {
     Q_OBJECT
 public:
     static constexpr int kRowCount = 16;  // data rows; the header row is the table's header
@@ -45,7 +46,7 @@ public:
     void GridNextCol(int from);
 
     // Stores what an open in-cell editor holds and closes it; a write to the radio calls it.
-    void CommitOpenEditor();
+    void CommitOpenEditor() override;
 
     // The child window became (or stopped being) the active one. Called by itself when it is a
     // top-level window or sits in a QMdiSubWindow; public for frames that activate otherwise.
@@ -105,9 +106,6 @@ private:
     void PlaceOverCell(QWidget& editor, int row, int column, bool cellHeight);
     void KeepEditorOverItsCell();
     void SetListText(QComboBox& list, const QString& text);
-
-    template <typename Routine>
-    void Guarded(const char* tag, Routine&& routine);
 
     core::Document& document_;
     ChannelEditState& state_;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace tvr7::core {
+
+// Told around every user event that may change the document (a click, a key that stores, a
+// menu command), so that a history of edits can be kept beside the document. Events nest when
+// a handler sets a control whose own handler runs; a listener counts them.
+class UserEventListener {
+public:
+    virtual ~UserEventListener() = default;
+    virtual void BeforeUserEvent(std::string_view routine) = 0;
+    virtual void AfterUserEvent(std::string_view routine) = 0;
+};
+
+}  // namespace tvr7::core

@@ -1,0 +1,130 @@
+// The one place that names the editor windows: each row ties a window to its menu item, its
+// tree node and the way it is built.
+#include "gui/app/EditorTable.h"
+
+#include <QObject>
+#include <algorithm>
+
+#include "gui/editors/channels/FrmCHInfoEdit.h"
+#include "gui/editors/channels/frmCommChInfo.h"
+
+namespace tvr7::gui {
+
+namespace {
+
+QWidget* CreateChannelGrid(const EditorContext& context) {
+    auto* grid = new frmCommChInfo(context.document, context.channelEditState);
+    EditorHost* host = &context.host;
+    QObject::connect(grid, &frmCommChInfo::showCHInfo, grid,
+                     [host](bool show) { host->ShowCHInfo(show); });
+    QObject::connect(grid, &frmCommChInfo::detailRequested, grid,
+                     [host] { host->OpenEditor(EditorId::ChannelDetail); });
+    return grid;
+}
+
+QWidget* CreateChannelDetail(const EditorContext& context) {
+    return new FrmCHInfoEdit(context.document, context.channelEditState);
+}
+
+using enum EditorId;
+using enum EditorMenu;
+using enum Opening;
+
+const std::vector<EditorRow> kEditors = {
+    {.id = PrintList,
+     .windowName = "FrmPrintList",
+     .menuItem = "mnuFilePrint",
+     .menu = File,
+     .opening = Dialog},
+    {.id = ModelInfo,
+     .windowName = "FrmModelInfo",
+     .menuItem = "mnuModelInfo",
+     .menu = Model,
+     .opening = Dialog},
+    {.id = ChannelGrid,
+     .windowName = "frmCommChInfo",
+     .menuItem = "mnuChannelInfo",
+     .menu = Edit,
+     .treeKey = "N1",
+     .treePosition = 1,
+     .create = CreateChannelGrid},
+    {.id = ChannelDetail, .windowName = "FrmCHInfoEdit", .create = CreateChannelDetail},
+    {.id = OptFeatures,
+     .windowName = "FrmOptFeatures",
+     .menuItem = "mnuOptFeature",
+     .menu = Edit,
+     .separatorBefore = true,
+     .treeKey = "N2",
+     .treePosition = 2},
+    {.id = KeyAssignm,
+     .windowName = "FrmKeyAssignm",
+     .menuItem = "mnuKeyAssignm",
+     .menu = Edit,
+     .treeKey = "N3",
+     .treePosition = 3},
+    {.id = ScanInfo,
+     .windowName = "FrmScanInfo",
+     .menuItem = "mnuScanInfo",
+     .menu = Edit,
+     .treeKey = "N4",
+     .treePosition = 4},
+    {.id = DTMF,
+     .windowName = "FrmDTMF",
+     .menuItem = "mnuDTMF",
+     .menu = Edit,
+     .separatorBefore = true,
+     .treeKey = "N5",
+     .treePosition = 5},
+    {.id = EmbeddedMsg,
+     .windowName = "FrmEmbMsg",
+     .menuItem = "mnuEmbeddedMsg",
+     .menu = Edit,
+     .separatorBefore = true,
+     .treeKey = "N8",
+     .treePosition = 6},
+    {.id = LocalMessage,
+     .windowName = "FrmEMG",
+     .menuItem = "mnuEMG",
+     .menu = Edit,
+     .treeKey = "N9",
+     .treePosition = 8,
+     .opening = Dialog,
+     .command = EditorCommand::ReadRadioRecord},
+    {.id = TestData,
+     .windowName = "FrmTestData",
+     .menuItem = "mnuTestData",
+     .menu = Edit,
+     .treeKey = "N10",
+     .treePosition = 7,
+     .opening = Dialog,
+     .testDataOnly = true},
+    {.id = Batch,
+     .windowName = "FrmCHBatch",
+     .menuItem = "MnuBatch",
+     .menu = Edit,
+     .separatorBefore = true,
+     .opening = Dialog},
+};
+
+}  // namespace
+
+const std::vector<EditorRow>& EditorTable() { return kEditors; }
+
+const EditorRow& EditorRowOf(EditorId id) {
+    auto row = std::find_if(kEditors.begin(), kEditors.end(),
+                            [id](const EditorRow& candidate) { return candidate.id == id; });
+    return *row;  // every identifier has its row
+}
+
+std::vector<const EditorRow*> TreeRows() {
+    std::vector<const EditorRow*> rows;
+    for (const EditorRow& row : kEditors) {
+        if (row.treeKey) rows.push_back(&row);
+    }
+    std::sort(rows.begin(), rows.end(), [](const EditorRow* a, const EditorRow* b) {
+        return a->treePosition < b->treePosition;
+    });
+    return rows;
+}
+
+}  // namespace tvr7::gui
