@@ -1,10 +1,7 @@
-# The program's own files: the table file dec.tbl and the splash pictures, painted by a small
-# tool at build time from our own drawing.
+# The program's own files: the table file dec.tbl and the splash pictures, painted by
+# tvr7-splash (tools/splash) at build time from our own drawing.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/app/dec.tbl ${TVR7_PROGRAM_DIR}/dec.tbl COPYONLY)
 
-find_package(Qt6 REQUIRED COMPONENTS Gui)
-add_executable(tvr7-splash ${CMAKE_SOURCE_DIR}/tools/splash/main.cpp)
-target_link_libraries(tvr7-splash PRIVATE Qt6::Gui)
 foreach(picture StartE:english StartC:chinese)
     string(REPLACE ":" ";" parts ${picture})
     list(GET parts 0 name)
@@ -21,6 +18,4 @@ endforeach()
 add_custom_target(tvr7_splash_pictures ALL DEPENDS ${TVR7_SPLASH_PICTURES})
 
 # The About windows show the program's version.
-if(TARGET tvr7gui)
-    target_compile_definitions(tvr7gui PRIVATE TVR7_VERSION_TEXT="${PROJECT_VERSION}")
-endif()
+target_compile_definitions(tvr7gui PRIVATE TVR7_VERSION_TEXT="${PROJECT_VERSION}")

@@ -1,8 +1,7 @@
 # Files of persistence in the runnable tree: Version.ini beside the program folder, the
 # language files and mysetup.ini in language/, and the start-up data files in Init/, which
-# tvr7-mkinit builds from their readable sources.
+# tvr7-mkinit (tools/mkinit) builds from their readable sources.
 find_program(TVR7_ICONV iconv REQUIRED)
-add_subdirectory(${CMAKE_SOURCE_DIR}/tools/mkinit ${CMAKE_BINARY_DIR}/tools/mkinit)
 
 set(TVR7_STORAGE_OUTPUTS)
 

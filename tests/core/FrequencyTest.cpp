@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ExpectedTexts.h"
 #include "DocumentFixture.h"
 #include "core/model/Band.h"
 #include "core/model/Frequency.h"
@@ -7,6 +8,7 @@
 #include "core/model/RecordOperations.h"
 
 using namespace tvr7::core;
+namespace text = tvr7::test::text;
 using tvr7::test::DocumentFixture;
 
 TEST(Band, LabelsIndicesAndLimits) {
@@ -39,11 +41,11 @@ using FrequencyTest = DocumentFixture;
 
 TEST_F(FrequencyTest, UhfReceiveReachesExtensionButTransmitOnlyWithIt) {
     EXPECT_EQ(EntryToDisplay(document, "515", FrequencyKind::Receive, true), "515.00000");
-    prompts.expect("Frequency is out of range.");
+    prompts.expect(text::kOutOfRange);
     EXPECT_EQ(EntryToDisplay(document, "515", FrequencyKind::Transmit, true), "480.00000");
     document.workingFlags.bandExtension = 1;
     EXPECT_EQ(EntryToDisplay(document, "515", FrequencyKind::Transmit, true), "515.00000");
-    prompts.expect("Frequency is out of range.");
+    prompts.expect(text::kOutOfRange);
     EXPECT_EQ(EntryToDisplay(document, "530", FrequencyKind::Transmit, true), "520.00000");
     EXPECT_EQ(prompts.shown.back().icon, Icon::Warning);
 }
@@ -51,9 +53,9 @@ TEST_F(FrequencyTest, UhfReceiveReachesExtensionButTransmitOnlyWithIt) {
 TEST_F(FrequencyTest, BelowBandAndNonNumbersGiveLowerLimitAfterWarning) {
     document.SetBand("136 - 174 MHz");
     EXPECT_EQ(document.UpperLimit(FrequencyKind::Receive), 174.0);
-    prompts.expect("Frequency is out of range.");
+    prompts.expect(text::kOutOfRange);
     EXPECT_EQ(EntryToDisplay(document, "135", FrequencyKind::Receive, true), "136.00000");
-    prompts.expect("Frequency is out of range.");
+    prompts.expect(text::kOutOfRange);
     EXPECT_EQ(EntryToDisplay(document, "abc", FrequencyKind::Receive, true), "136.00000");
     EXPECT_EQ(EntryToDisplay(document, "abc", FrequencyKind::Receive, false), "136.00000");
 }

@@ -223,6 +223,8 @@ struct RefusedFile {
     const char* message;
 };
 
+void PrintTo(const RefusedFile& file, std::ostream* os) { *os << file.what; }
+
 class RefusedFileTest : public DataFileTest, public ::testing::WithParamInterface<RefusedFile> {};
 
 Bytes WithCount(std::int16_t RadioData::*count, std::int16_t value) {

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 
+#include "ExpectedTexts.h"
 #include "AppFixture.h"
 #include "core/model/RecordOperations.h"
 #include "gui/app/RadioCommands.h"
@@ -39,7 +40,7 @@ TEST_F(AppMainWindowTest, TitleAfterLoadNamesModelBandAndNewFileInBothLanguages)
         const char* title;
         const char* portPanel;
     } cases[] = {
-        {UiLanguage::English, "TVR_7[TVR-7:400 - 480 MHz][File Name:new.dat]", "COM1"},
+        {UiLanguage::English, text::kNewDocumentTitle, "COM1"},
         {UiLanguage::Chinese, "TVR_7[TVR-7:400 - 480 MHz][文件名:new.dat]", "通信口1"},
     };
     for (const Case& c : cases) {
@@ -81,7 +82,7 @@ TEST_F(AppMainWindowTest, CancelledSaveAsChangesNothing) {
     Item("mnuFileSaveAs")->trigger();
     EXPECT_EQ(document.fileName, "new.dat");
     EXPECT_TRUE(document.neverSaved);
-    EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:new.dat]");
+    EXPECT_EQ(Title(), text::kNewDocumentTitle);
 }
 
 TEST_F(AppMainWindowTest, OpenOnUnchangedDocumentShowsTheOpenDialogAtOnce) {
@@ -100,7 +101,7 @@ TEST_F(AppMainWindowTest, OpenOnChangedNewDocumentSavesThroughSaveAsBeforeTheOpe
     WriteDataFile("b.dat", 3);
     Load();
     ChangeDocument();
-    prompts.expect("File has been modify,save it now?", Answer::Yes);
+    prompts.expect(text::kSaveQuestion, Answer::Yes);
     dialogs.expectSave(PathOf("first.dat"));
     dialogs.expectOpen(PathOf("b.dat"));
     Item("mnuFileOpen")->trigger();
@@ -117,7 +118,7 @@ TEST_F(AppMainWindowTest, OpenOnChangedSavedDocumentWritesItsFileWithoutAsking) 
     Item("mnuFileSaveAs")->trigger();
     std::filesystem::remove(PathOf("kept.dat"));
     ChangeDocument();
-    prompts.expect("File has been modify,save it now?", Answer::Yes);
+    prompts.expect(text::kSaveQuestion, Answer::Yes);
     dialogs.expectOpen(std::nullopt);
     Item("mnuFileOpen")->trigger();
     EXPECT_TRUE(FileExists("kept.dat"));
@@ -127,11 +128,11 @@ TEST_F(AppMainWindowTest, OpenOnChangedSavedDocumentWritesItsFileWithoutAsking) 
 TEST_F(AppMainWindowTest, OpenAnswersNoAndCancel) {
     Load();
     ChangeDocument();
-    prompts.expect("File has been modify,save it now?", Answer::Cancel);
+    prompts.expect(text::kSaveQuestion, Answer::Cancel);
     Item("mnuFileOpen")->trigger();
     EXPECT_TRUE(dialogs.calls.empty());
 
-    prompts.expect("File has been modify,save it now?", Answer::No);
+    prompts.expect(text::kSaveQuestion, Answer::No);
     dialogs.expectOpen(std::nullopt);
     Item("mnuFileOpen")->trigger();
     EXPECT_EQ(document.fileName, "new.dat");
@@ -142,16 +143,16 @@ TEST_F(AppMainWindowTest, ExitOnChangedDocumentOffersToSaveFirst) {
     Load();
     window->show();
     ChangeDocument();
-    prompts.expect("File has been modify,save it now?", Answer::Cancel);
+    prompts.expect(text::kSaveQuestion, Answer::Cancel);
     Item("mnuFileExit")->trigger();
     EXPECT_TRUE(window->isVisible());
 
-    prompts.expect("File has been modify,save it now?", Answer::Yes);
+    prompts.expect(text::kSaveQuestion, Answer::Yes);
     dialogs.expectSave(std::nullopt);  // the user gives up on saving: stay
     Item("mnuFileExit")->trigger();
     EXPECT_TRUE(window->isVisible());
 
-    prompts.expect("File has been modify,save it now?", Answer::Yes);
+    prompts.expect(text::kSaveQuestion, Answer::Yes);
     dialogs.expectSave(PathOf("last.dat"));
     Item("mnuFileExit")->trigger();
     EXPECT_FALSE(window->isVisible());
@@ -161,7 +162,7 @@ TEST_F(AppMainWindowTest, ExitOnChangedDocumentOffersToSaveFirst) {
 TEST_F(AppMainWindowTest, OpenStopsWhenTheOfferedSaveIsCancelled) {
     Load();
     ChangeDocument();
-    prompts.expect("File has been modify,save it now?", Answer::Yes);
+    prompts.expect(text::kSaveQuestion, Answer::Yes);
     dialogs.expectSave(std::nullopt);
     Item("mnuFileOpen")->trigger();
     EXPECT_EQ(dialogs.calls.size(), 1u);  // no open dialog after the cancelled save
@@ -189,11 +190,11 @@ TEST_F(AppMainWindowTest, ToolbarNewOffersToSaveWhileMenuNewAsksFirst) {
     EXPECT_TRUE(prompts.shown.empty());
 
     ChangeDocument();
-    prompts.expect("File has been modify,save it now?", Answer::Cancel);
+    prompts.expect(text::kSaveQuestion, Answer::Cancel);
     window->ToolbarButton("新建")->trigger();
     EXPECT_FALSE(core::RecordsEqual(document));
 
-    prompts.expect("File has been modify,save it now?", Answer::No);
+    prompts.expect(text::kSaveQuestion, Answer::No);
     window->ToolbarButton("新建")->trigger();
     EXPECT_TRUE(core::RecordsEqual(document));
     EXPECT_EQ(document.WorkingRecord.channelCount, 0);
@@ -225,11 +226,11 @@ TEST_F(AppMainWindowTest, ReadFromRadioOffersToSaveAChangedDocumentFirst) {
     CountingRadio radio;
     window->AttachRadio(&radio);
     ChangeDocument();
-    prompts.expect("File has been modify,save it now?", Answer::Cancel);
+    prompts.expect(text::kSaveQuestion, Answer::Cancel);
     Item("mnuReadFromRadio")->trigger();
     EXPECT_EQ(radio.reads, 0);
 
-    prompts.expect("File has been modify,save it now?", Answer::No);
+    prompts.expect(text::kSaveQuestion, Answer::No);
     window->ToolbarButton("ReadRadio")->trigger();
     EXPECT_EQ(radio.reads, 1);
     window->AttachRadio(nullptr);
@@ -254,7 +255,7 @@ TEST_F(AppMainWindowTest, LanguageChangeClosesEveryChildAndReopensTheGridInTheNe
     EXPECT_EQ(window->FindChildWindow("frmCommChInfo")->windowTitle(),
               "Channel Information[Channel - 1]");
     EXPECT_EQ(Item("mnuFile")->text(), "&File");
-    EXPECT_EQ(Title(), "TVR_7[TVR-7:400 - 480 MHz][File Name:new.dat]");
+    EXPECT_EQ(Title(), text::kNewDocumentTitle);
     auto* tree = window->findChild<QTreeWidget*>("TreeView1");
     EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), "Channel Information");
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ExpectedTexts.h"
 #include "AppFixture.h"
 #include "core/storage/StartupSettings.h"
 #include "gui/app/Application.h"
@@ -50,8 +51,8 @@ TEST_F(AppStartupTest, LanguageFollowsTheSystemLocale) {
         const char* title;
     } cases[] = {
         {0x804, core::UiLanguage::Chinese, "TVR_7[TVR-7:400 - 480 MHz][文件名:new.dat]"},
-        {0x409, core::UiLanguage::English, "TVR_7[TVR-7:400 - 480 MHz][File Name:new.dat]"},
-        {0x404, core::UiLanguage::English, "TVR_7[TVR-7:400 - 480 MHz][File Name:new.dat]"},
+        {0x409, core::UiLanguage::English, text::kNewDocumentTitle},
+        {0x404, core::UiLanguage::English, text::kNewDocumentTitle},
     };
     for (const Case& c : cases) {
         auto program = Start(c.localeId);

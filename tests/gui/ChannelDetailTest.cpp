@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 
+#include "ExpectedTexts.h"
 #include "ChannelWindowFixture.h"
 
 using namespace tvr7;
+namespace text = tvr7::test::text;
 using core::ChannelFieldCode;
 
 namespace {
@@ -268,13 +270,13 @@ TEST(ChannelWarningTest, OutOfRangeEntryWarnsOnceEvenWhenTheWarningTakesTheFocus
     grid.show();
     QApplication::setActiveWindow(&grid);
 
-    prompts.expect("Frequency is out of range.");
+    prompts.expect(text::kOutOfRange);
     QTest::keyClick(grid.findChild<QTableWidget*>("Grid"), Qt::Key_Return);
     QTest::keyClicks(QApplication::focusWidget(), "600");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(grid.cellText(1, 1), "520.00000");
 
-    prompts.expect("Frequency is out of range.");
+    prompts.expect(text::kOutOfRange);
     gui::FrmCHInfoEdit detail(document, state);
     detail.show();
     QApplication::setActiveWindow(&detail);

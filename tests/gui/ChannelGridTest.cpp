@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "ExpectedTexts.h"
 #include "ChannelWindowFixture.h"
 #include "gui/editors/channels/TextBoxGuard.h"
 
 using namespace tvr7;
+namespace text = tvr7::test::text;
 using core::ChannelRecord;
 
 namespace {
@@ -46,7 +48,7 @@ TEST_F(ChannelGridTest, RxAboveTransmitBandKeepsReceiveAndClampsTransmit) {
 }
 
 TEST_F(ChannelGridTest, OutOfRangeEntryWarnsAndShowsTheLimit) {
-    prompts.expect("Frequency is out of range.");
+    prompts.expect(text::kOutOfRange);
     openEditor(1, 1);
     type("600");
     press(Qt::Key_Return);

@@ -266,6 +266,20 @@ TEST_F(ReadRadioTest, TestDataBlockIsAskedForFirstAndNeverCopied) {
     EXPECT_NE(document.workingTestData[0], 77);
 }
 
+}  // namespace
+}  // namespace tvr7::test
+
+namespace tvr7::radiosim {
+void PrintTo(const Fault& fault, std::ostream* os) {
+    static const char* const kKinds[] = {"drop", "truncate", "extend", "noise"};
+    *os << kKinds[static_cast<int>(fault.kind)] << " " << fault.bytes << " at frame "
+        << fault.frameNumber;
+}
+}  // namespace tvr7::radiosim
+
+namespace tvr7::test {
+namespace {
+
 // Whatever goes wrong with one answer, a retry brings the read home with the same image.
 class ReadFaultTest : public ReadRadioTest,
                       public ::testing::WithParamInterface<radiosim::Fault> {};

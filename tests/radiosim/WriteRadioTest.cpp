@@ -134,6 +134,11 @@ struct DisabledCase {
     const char* message;
 };
 
+void PrintTo(const DisabledCase& c, std::ostream* os) {
+    *os << (c.killed ? "killed" : "") << (c.killed && c.stunned ? "+" : "")
+        << (c.stunned ? "stunned" : "");
+}
+
 class WriteDisabledRadioTest : public WriteRadioTest,
                                public ::testing::WithParamInterface<DisabledCase> {};
 
