@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -363,6 +364,29 @@ TEST_F(StagedSetTest, SetKilledWhileRenamingIsCompletedByTheNextStart) {
         ExpectAll("new");
         for (const char* name : kNames) WriteText(dir.file(name), std::string("old ") + name);
     }
+}
+
+TEST_F(StagedSetTest, HiddenFilesOfASetKilledEarlierGoOnceTheyAreOld) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        StagedWrites writes;
+        StageAll(writes);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(Entries().size(), 6u);
+
+    StagedWrites::FinishInterrupted(dir.file("a"));
+    EXPECT_EQ(Entries().size(), 6u) << "may belong to a save still running";
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        std::filesystem::last_write_time(
+            entry.path(), std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
+    }
+    StagedWrites::FinishInterrupted(dir.file("a"));
+    ExpectAll("old");
 }
 
 TEST_F(StagedSetTest, TwoNamesOfOneFileAreRefused) {

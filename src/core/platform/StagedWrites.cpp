@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@ namespace {
 constexpr int kMaxLinkHops = 40;
 constexpr const char* kTemporaryMark = ".tvr7-";
 constexpr const char* kJournalMark = ".tvr7-journal";
+constexpr auto kAbandonedAfter = std::chrono::minutes(1);
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
     std::size_t done = 0;
@@ -60,15 +62,15 @@ std::optional<fs::path> FileBehind(const std::string& name) {
     return canonicalFolder / path.filename();
 }
 
-// A hidden name beside the target that is never one of the user's: ".radio.dat.tvr7-k3Xz9q".
-std::string HiddenName(const fs::path& target) {
+// A hidden name in the target's folder that is never one of the user's, named after the set's
+// first file so that a later start can find it: ".radio.dat.tvr7-k3Xz9qWb".
+std::string HiddenName(const fs::path& target, const std::string& setName) {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, sizeof(kLetters) - 2);
     std::string suffix;
     for (int i = 0; i < 8; ++i) suffix += kLetters[pick(random)];
-    return (target.parent_path() / ("." + target.filename().string() + kTemporaryMark + suffix))
-        .string();
+    return (target.parent_path() / ("." + setName + kTemporaryMark + suffix)).string();
 }
 
 std::string JournalName(const fs::path& firstTarget) {
@@ -77,12 +79,12 @@ std::string JournalName(const fs::path& firstTarget) {
 }
 
 // A new hidden file beside the target, with the target's mode and owner when it exists.
-int CreateBeside(const fs::path& target, std::string& name) {
+int CreateBeside(const fs::path& target, const std::string& setName, std::string& name) {
     struct stat previous {};
     bool replaces = ::stat(target.c_str(), &previous) == 0 && S_ISREG(previous.st_mode);
     mode_t mode = replaces ? (previous.st_mode & 07777) : 0666;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = HiddenName(target);
+        name = HiddenName(target, setName);
         int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd >= 0 && replaces) {
@@ -100,6 +102,21 @@ void SyncFolder(const fs::path& file) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Hidden files of a set whose process was killed before its journal was written. Only old ones:
+// a younger one may belong to a save that another instance is making right now.
+void RemoveAbandoned(const fs::path& first) {
+    std::string prefix = "." + first.filename().string() + kTemporaryMark;
+    std::error_code error;
+    auto now = fs::file_time_type::clock::now();
+    for (const fs::directory_entry& entry : fs::directory_iterator(first.parent_path(), error)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || name.size() != prefix.size() + 8) continue;
+        if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+        auto written = entry.last_write_time(error);
+        if (!error && now - written > kAbandonedAfter) fs::remove(entry.path(), error);
+    }
 }
 
 // A path a journal may name: a hidden file of ours beside its target.
@@ -135,7 +152,9 @@ bool StagedWrites::stage(const std::string& target, const Bytes& bytes) {
     std::optional<fs::path> file = FileBehind(target);
     if (!file) return false;
     std::string temporary;
-    int fd = CreateBeside(*file, temporary);
+    std::string setName = staged_.empty() ? file->filename().string()
+                                          : fs::path(staged_.front().target).filename().string();
+    int fd = CreateBeside(*file, setName, temporary);
     if (fd < 0) return false;
     staged_.push_back({temporary, file->string(), {}});
     bool written =
@@ -180,7 +199,7 @@ bool StagedWrites::keepPrevious() {
     for (Staged& s : staged_) {
         if (!EntryExists(s.target)) continue;
         for (int attempt = 0; attempt < 100 && s.backup.empty(); ++attempt) {
-            std::string name = HiddenName(s.target);
+            std::string name = HiddenName(s.target, firstName());
             if (::link(s.target.c_str(), name.c_str()) == 0) {
                 s.backup = name;
             } else if (errno != EEXIST) {
@@ -202,7 +221,7 @@ bool StagedWrites::writeJournal() {
     }
     fs::path first(staged_.front().target);
     std::string temporary;
-    int fd = CreateBeside(first, temporary);
+    int fd = CreateBeside(first, firstName(), temporary);
     if (fd < 0) return false;
     bool written = WriteAll(fd, fields.data(), fields.size()) && ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
@@ -241,11 +260,18 @@ void StagedWrites::discard() {
     staged_.clear();
 }
 
+std::string StagedWrites::firstName() const {
+    return fs::path(staged_.front().target).filename().string();
+}
+
 void StagedWrites::FinishInterrupted(const std::string& firstTarget) {
     std::optional<fs::path> first = FileBehind(firstTarget);
     if (!first) return;
     std::string journal = JournalName(*first);
-    if (!EntryExists(journal)) return;
+    if (!EntryExists(journal)) {
+        RemoveAbandoned(*first);
+        return;
+    }
     std::vector<std::string> fields = JournalFields(journal);
     // Every temporary was complete before the journal was written: the new set wins.
     for (std::size_t i = 0; i + 2 < fields.size(); i += 3) {

@@ -31,7 +31,8 @@ public:
     bool commit();
 
     // Completes the set whose first target is `firstTarget` when a process was killed while
-    // renaming it; nothing otherwise.
+    // renaming it, and removes the hidden files that a set killed earlier left behind once
+    // they are a minute old.
     static void FinishInterrupted(const std::string& firstTarget);
 
     // Runs after each rename of commit() with the count renamed so far; tests stop a process
@@ -44,6 +45,7 @@ private:
         std::string target;
         std::string backup;
     };
+    std::string firstName() const;
     bool targetsDistinct() const;
     bool keepPrevious();
     bool writeJournal();
