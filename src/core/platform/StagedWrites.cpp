@@ -152,9 +152,8 @@ bool StagedWrites::stage(const std::string& target, const Bytes& bytes) {
     std::optional<fs::path> file = FileBehind(target);
     if (!file) return false;
     std::string temporary;
-    std::string setName = staged_.empty() ? file->filename().string()
-                                          : fs::path(staged_.front().target).filename().string();
-    int fd = CreateBeside(*file, setName, temporary);
+    int fd =
+        CreateBeside(*file, staged_.empty() ? file->filename().string() : firstName(), temporary);
     if (fd < 0) return false;
     staged_.push_back({temporary, file->string(), {}});
     bool written =
