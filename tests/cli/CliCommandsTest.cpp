@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "TempDir.h"
@@ -25,9 +27,8 @@ protected:
     // Runs tvr7-cli from the build tree with the arguments (already quoted where needed).
     CliRun Cli(const std::string& arguments, const std::string& locale = "C") {
         std::string command = "LC_ALL= LC_MESSAGES= LANG=" + locale + " " +
-                              Quoted(std::string(TVR7_PROGRAM_DIR) + "/tvr7-cli") + " " +
-                              arguments + " >" + Quoted(dir.file("out")) + " 2>" +
-                              Quoted(dir.file("err"));
+                              Quoted(program + "/tvr7-cli") + " " + arguments + " >" +
+                              Quoted(dir.file("out")) + " 2>" + Quoted(dir.file("err"));
         int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(dir.file("out")),
                 ReadText(dir.file("err"))};
@@ -35,7 +36,28 @@ protected:
 
     std::string File(const std::string& name) { return Quoted(dir.file(name)); }
 
+    // Runs a copy of the program whose folder switches the factory test data on.
+    void UseProgramWithTestData() {
+        namespace fs = std::filesystem;
+        program = dir.file("program");
+        fs::create_directories(program);
+        fs::copy_file(std::string(TVR7_PROGRAM_DIR) + "/tvr7-cli", program + "/tvr7-cli");
+        fs::copy(std::string(TVR7_PROGRAM_DIR) + "/Init", program + "/Init",
+                 fs::copy_options::recursive);
+        tvr7::test::WriteText(program + "/TestData.ini", "TVR7-FACTORY-TEST-DATA");
+    }
+
+    std::vector<std::string> Entries(const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.file(folder))) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     tvr7::test::TempDir dir;
+    std::string program = TVR7_PROGRAM_DIR;
 };
 
 TEST_F(CliTest, NewSavesTheStartupDocumentOfTheBand) {
@@ -55,6 +77,27 @@ TEST_F(CliTest, NewSavesTheStartupDocumentOfTheBand) {
     CliRun vhf = Cli("dump " + File("vhf.dat"));
     EXPECT_NE(vhf.out.find("\"bandIndex\": 0"), std::string::npos);
     EXPECT_NE(vhf.out.find("\"rxFrequency\": \"150"), std::string::npos);
+}
+
+TEST_F(CliTest, EveryDocumentGetsPartnerFilesOfItsOwn) {
+    UseProgramWithTestData();
+    std::filesystem::create_directories(dir.file("docs"));
+    for (const char* name : {"site1", "site2", "radio.dat"}) {
+        CliRun run = Cli("new -o " + File(std::string("docs/") + name));
+        ASSERT_EQ(run.status, 0) << name << run.err;
+    }
+    std::vector<std::string> saved{"radio.NVD", "radio.dat", "radio.ted", "site1",    "site1.NVD",
+                                   "site1.ted", "site2",     "site2.NVD", "site2.ted"};
+    EXPECT_EQ(Entries("docs"), saved);
+    EXPECT_EQ(ReadBytes(dir.file("docs/site1.NVD")).size(), 6u);
+    EXPECT_EQ(ReadBytes(dir.file("docs/site1.ted")).size(), 32u);
+
+    for (const char* name : {"doc.NVD", "x.ted"}) {
+        CliRun run = Cli("new -o " + File(std::string("docs/") + name));
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(run.err, "file error.\n") << name;
+    }
+    EXPECT_EQ(Entries("docs"), saved);
 }
 
 TEST_F(CliTest, DumpGivesEveryByteOfTheTextFields) {

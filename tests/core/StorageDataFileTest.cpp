@@ -428,6 +428,71 @@ TEST_F(FailedSaveTest, IntoAReadOnlyFolderKeepsThePreviousFile) {
     EXPECT_FALSE(RecordsEqual(document));
 }
 
+struct PartnerNames {
+    const char* data;
+    const char* flags;
+    const char* companion;
+};
+
+void PrintTo(const PartnerNames& names, std::ostream* out) { *out << names.data; }
+
+class PartnerNameTest : public ::testing::TestWithParam<PartnerNames> {};
+
+TEST_P(PartnerNameTest, StayInTheFolderAndKeepTheWholeName) {
+    EXPECT_EQ(FlagsFileName(GetParam().data), GetParam().flags);
+    EXPECT_EQ(CompanionName(GetParam().data), GetParam().companion);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PartnerNameTest,
+    ::testing::Values(PartnerNames{"radio.dat", "radio.NVD", "radio.ted"},
+                      PartnerNames{"/x/RADIO.DAT", "/x/RADIO.NVD", "/x/RADIO.ted"},
+                      PartnerNames{"/x/site1", "/x/site1.NVD", "/x/site1.ted"},
+                      PartnerNames{"ab", "ab.NVD", "ab.ted"},
+                      PartnerNames{"/x/a.dat.bak", "/x/a.dat.bak.NVD", "/x/a.dat.bak.ted"},
+                      PartnerNames{"/x.dat/site", "/x.dat/site.NVD", "/x.dat/site.ted"},
+                      PartnerNames{"/x/.dat", "/x/.dat.NVD", "/x/.dat.ted"}));
+
+TEST_F(DataFileTest, PartnerFileNamesAreRefusedBeforeAnythingIsWritten) {
+    struct Case {
+        const char* name;
+        bool testData;
+    };
+    for (Case c : {Case{"doc.NVD", false}, Case{"doc.nvd", true}, Case{"x.ted", true}}) {
+        document.testDataEnabled = c.testData;
+        AddChannel(document, 1, 1, "435.00000");
+        document.fileName = dir.file(c.name);
+        prompts.expect("file error.");
+
+        EXPECT_FALSE(SaveDataFile(document)) << c.name;
+
+        EXPECT_TRUE(document.neverSaved);
+        EXPECT_FALSE(RecordsEqual(document)) << c.name;
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            entries.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(entries, std::vector<std::string>{"V300"}) << c.name;
+    }
+}
+
+TEST_F(DataFileTest, SymlinkedDocumentKeepsItsLinkAndMode) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.file("store"));
+    SaveDistinct(dir.file("store/radio.dat"));
+    fs::permissions(dir.file("store/radio.dat"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(dir.file("store/radio.dat"), dir.file("radio.dat"));
+    ASSERT_TRUE(Open(dir.file("radio.dat")));
+    AddChannel(document, 1, 9, "440.00000");
+
+    ASSERT_TRUE(SaveDataFile(document));
+
+    EXPECT_TRUE(fs::is_symlink(dir.file("radio.dat")));
+    EXPECT_EQ(ReadBytes(dir.file("store/radio.dat")), EncodeRadioData(document.SavedRecord));
+    EXPECT_EQ(fs::status(dir.file("store/radio.dat")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
 class StartupFileTest : public DataFileTest {
 protected:
     std::string Init(const std::string& file) { return site.programFolder + "/Init/" + file; }
@@ -511,6 +576,31 @@ TEST_F(CompanionTest, SaveWritesTheCompanionBesideTheDataFile) {
     EXPECT_EQ(companion[0], 200);
     EXPECT_EQ(companion[6], 0xFE);
     EXPECT_EQ(companion[7], 0xFF);
+}
+
+TEST_F(CompanionTest, CompanionThatCannotBeWrittenFailsTheWholeSave) {
+    std::string name = dir.file("radio.dat");
+    SaveDistinct(name);
+    Bytes previousData = ReadBytes(name);
+    Bytes previousFlags = ReadBytes(dir.file("radio.NVD"));
+    TestDataTable savedTable = document.savedTestData;
+    document.workingTestData[2] = 99;
+    AddChannel(document, 1, 9, "440.00000");
+    std::filesystem::remove(dir.file("radio.ted"));
+    std::filesystem::create_directories(dir.file("radio.ted/keep"));
+    prompts.expect("file error.");
+
+    EXPECT_FALSE(SaveDataFile(document));
+
+    EXPECT_EQ(ReadBytes(name), previousData);
+    EXPECT_EQ(ReadBytes(dir.file("radio.NVD")), previousFlags);
+    EXPECT_EQ(document.savedTestData, savedTable);
+    EXPECT_FALSE(RecordsEqual(document));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 4u) << "no temporary left behind";
 }
 
 TEST_F(CompanionTest, OpenWithoutCompanionKeepsThePreviousSavedTable) {

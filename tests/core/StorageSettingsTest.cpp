@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -269,8 +271,6 @@ TEST_F(SettingsFilesTest, TestDataFileIsSixteenLittleEndianEntries) {
     EXPECT_EQ(read[0], 7);
     EXPECT_EQ(read[1], 8);
     EXPECT_EQ(read[4], 0);
-    EXPECT_EQ(CompanionName("abc"), "");
-    EXPECT_EQ(CompanionName("a.dat"), "a.ted");
 }
 
 TEST_F(SettingsFilesTest, ProcessKilledBeforeCommitLeavesThePreviousFile) {
@@ -295,6 +295,128 @@ TEST_F(SettingsFilesTest, ProcessKilledBeforeCommitLeavesThePreviousFile) {
         ASSERT_TRUE(writes.commit());
     }
     EXPECT_EQ(ReadText(target), "new");
+}
+
+// Three files a, b and c holding "old a", "old b" and "old c", replaced together.
+class StagedSetTest : public ::testing::Test {
+protected:
+    StagedSetTest() {
+        for (const char* name : kNames) WriteText(dir.file(name), std::string("old ") + name);
+    }
+    ~StagedSetTest() override { StagedWrites::afterRename = nullptr; }
+
+    bool StageAll(StagedWrites& writes) {
+        for (const char* name : kNames) {
+            std::string text = std::string("new ") + name;
+            if (!writes.stage(dir.file(name), Bytes(text.begin(), text.end()))) return false;
+        }
+        return true;
+    }
+    // The folder's entries, hidden temporaries and journals included.
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void ExpectAll(const std::string& age) {
+        for (const char* name : kNames) EXPECT_EQ(ReadText(dir.file(name)), age + " " + name);
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"a", "b", "c"}));
+    }
+
+    static constexpr const char* kNames[] = {"a", "b", "c"};
+    test::TempDir dir;
+};
+
+TEST_F(StagedSetTest, FailedRenamePutsBackTheFilesAlreadyReplaced) {
+    StagedWrites writes;
+    ASSERT_TRUE(StageAll(writes));
+    // c turns into a folder that no file can replace.
+    std::filesystem::remove(dir.file("c"));
+    std::filesystem::create_directories(dir.file("c/keep"));
+
+    EXPECT_FALSE(writes.commit());
+
+    EXPECT_EQ(ReadText(dir.file("a")), "old a");
+    EXPECT_EQ(ReadText(dir.file("b")), "old b");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(StagedSetTest, SetKilledWhileRenamingIsCompletedByTheNextStart) {
+    for (std::size_t killedAfter : {1u, 2u, 3u}) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            StagedWrites::afterRename = [killedAfter](std::size_t renamed) {
+                if (renamed == killedAfter) ::raise(SIGKILL);
+            };
+            StagedWrites writes;
+            if (StageAll(writes)) writes.commit();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << killedAfter;
+
+        StagedWrites::FinishInterrupted(dir.file("a"));
+        ExpectAll("new");
+        for (const char* name : kNames) WriteText(dir.file(name), std::string("old ") + name);
+    }
+}
+
+TEST_F(StagedSetTest, HiddenFilesOfASetKilledEarlierGoOnceTheyAreOld) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        StagedWrites writes;
+        StageAll(writes);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(Entries().size(), 6u);
+
+    StagedWrites::FinishInterrupted(dir.file("a"));
+    EXPECT_EQ(Entries().size(), 6u) << "may belong to a save still running";
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        std::filesystem::last_write_time(
+            entry.path(), std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
+    }
+    StagedWrites::FinishInterrupted(dir.file("a"));
+    ExpectAll("old");
+}
+
+TEST_F(StagedSetTest, TwoNamesOfOneFileAreRefused) {
+    std::filesystem::remove(dir.file("c"));
+    std::filesystem::create_symlink("a", dir.file("c"));
+    StagedWrites writes;
+    ASSERT_TRUE(StageAll(writes));
+    EXPECT_FALSE(writes.commit());
+    EXPECT_EQ(ReadText(dir.file("a")), "old a");
+    EXPECT_EQ(ReadText(dir.file("b")), "old b");
+}
+
+TEST(StagedWritesTest, WritesThroughLinksAndKeepsTheMode) {
+    test::TempDir dir;
+    namespace fs = std::filesystem;
+    WriteText(dir.file("store/mysetup.ini"), "old");
+    fs::permissions(dir.file("store/mysetup.ini"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directories(dir.file("language"));
+    fs::create_symlink("../store/mysetup.ini", dir.file("language/mysetup.ini"));
+    fs::create_symlink(dir.file("store/later.ini"), dir.file("language/later.ini"));
+
+    ASSERT_TRUE(WriteFileReplacing(dir.file("language/mysetup.ini"), Bytes{'n', 'e', 'w'}));
+    ASSERT_TRUE(WriteFileReplacing(dir.file("language/later.ini"), Bytes{'x'}));
+
+    EXPECT_TRUE(fs::is_symlink(dir.file("language/mysetup.ini")));
+    EXPECT_EQ(ReadText(dir.file("store/mysetup.ini")), "new");
+    EXPECT_EQ(fs::status(dir.file("store/mysetup.ini")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::is_symlink(dir.file("language/later.ini"))) << "a link to no file yet";
+    EXPECT_EQ(ReadText(dir.file("store/later.ini")), "x");
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextToCode{"254.1", "0131"}, TextToCode{"D023N", "0201"},
                       TextToCode{"D023I", "0301"}, TextToCode{"69.3", "0501"},
                       TextToCode{"", "0374"}, TextToCode{"", "XYZW"},
-                      TextToCode{"", "12"}));
+                      TextToCode{"", "12"}, TextToCode{"", "0132"}, TextToCode{"", "01FF"},
+                      TextToCode{"", "0532"}, TextToCode{"", "0274"}));
 
 TEST(ToneCodes, EveryListEntryRoundTrips) {
     const auto& list = ToneList(UiLanguage::English);

@@ -19,6 +19,7 @@
 
 #include "ExpectedTexts.h"
 #include "AppFixture.h"
+#include "TempDir.h"
 #include "core/model/RecordOperations.h"
 #include "gui/app/RadioCommands.h"
 #include "gui/app/StoredTwips.h"
@@ -83,6 +84,26 @@ TEST_F(AppMainWindowTest, CancelledSaveAsChangesNothing) {
     EXPECT_EQ(document.fileName, "new.dat");
     EXPECT_TRUE(document.neverSaved);
     EXPECT_EQ(Title(), text::kNewDocumentTitle);
+}
+
+TEST_F(AppMainWindowTest, SaveAsOntoAnExistingFileAsksFirst) {
+    Load();
+    test::WriteText(PathOf("taken.dat"), "someone else's");
+    ChangeDocument();
+    dialogs.expectSave(PathOf("taken.dat"));
+    prompts.expect("\"taken.dat\"" + kOverwriteEnglish, Answer::Cancel);
+    Item("mnuFileSaveAs")->trigger();
+    EXPECT_EQ(test::ReadText(PathOf("taken.dat")), "someone else's");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("taken.NVD")));
+    EXPECT_EQ(document.fileName, "new.dat");
+    EXPECT_TRUE(document.neverSaved);
+    EXPECT_FALSE(core::RecordsEqual(document));
+
+    dialogs.expectSave(PathOf("taken.dat"));
+    prompts.expect("\"taken.dat\"" + kOverwriteEnglish, Answer::Ok);
+    Item("mnuFileSaveAs")->trigger();
+    EXPECT_EQ(std::filesystem::file_size(PathOf("taken.dat")), 2019u);
+    EXPECT_TRUE(core::RecordsEqual(document));
 }
 
 TEST_F(AppMainWindowTest, OpenOnUnchangedDocumentShowsTheOpenDialogAtOnce) {

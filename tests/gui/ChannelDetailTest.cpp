@@ -190,6 +190,26 @@ TEST_F(ChannelDetailTest, ValuesTheListsCannotOfferAreShownAndKept) {
     EXPECT_TRUE(combo("Combo2_2").placeholderText().isEmpty());
 }
 
+TEST_F(ChannelDetailTest, ToneCodesInNeitherListShowEmptyAndStayUntilAToneIsPicked) {
+    addChannel(1, "440");
+    channel(1)->decodeTone.assign("0132");  // beyond the CTCSS table
+    channel(1)->encodeTone.assign("0274");  // beyond the DCS table
+    detail->SetGridEditData(true);
+    EXPECT_EQ(combo("Combo2_0").currentText(), "");
+    EXPECT_EQ(combo("Combo2_1").currentText(), "");
+
+    for (const char* name : {"Combo2_0", "Combo2_1"}) {
+        focus(combo(name));
+        press(Qt::Key_Tab);
+    }
+    EXPECT_EQ(channel(1)->decodeTone.fieldText(), "0132");
+    EXPECT_EQ(channel(1)->encodeTone.fieldText(), "0274");
+
+    combo("Combo2_0").setCurrentIndex(combo("Combo2_0").findText("D023N"));
+    EXPECT_EQ(channel(1)->decodeTone.fieldText(), "0201");
+    EXPECT_EQ(channel(1)->encodeTone.fieldText(), "0274");
+}
+
 TEST_F(ChannelDetailTest, ListPositionsStoreCallCodesAndRelation) {
     addChannel(1, "440");
     combo("Combo2_10").setCurrentIndex(5);

@@ -187,6 +187,22 @@ TEST_F(ChannelGridTest, TypedToneTexts) {
     }
 }
 
+TEST_F(ChannelGridTest, ToneCodeInNeitherListShowsEmptyAndStaysUntilAToneIsPicked) {
+    addChannel(1, "440");
+    channel(1)->decodeTone.assign("01FF");
+    openGrid();
+    EXPECT_EQ(cell(1, 3), "");
+
+    openEditor(1, 3);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(channel(1)->decodeTone.fieldText(), "01FF");
+
+    openEditor(1, 3);
+    clearAndType("D023N");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(channel(1)->decodeTone.fieldText(), "0201");
+}
+
 TEST_F(ChannelGridTest, ListChoiceStoresAtOnceAndListStaysOpen) {
     addChannel(1, "440");
     openEditor(1, 5);

@@ -120,9 +120,11 @@ std::string ToneTextFromCode(std::string_view code, UiLanguage language) {
     if (!high || !low) return {};
 
     if (*high >= 0x80) return FormatFixed(((*high - 0x80) * 256 + *low) / 10.0, 1, 1);
+    // A number beyond its own table names no tone: shown empty, never as the next table's.
+    bool dcs = *high == 0x02 || *high == 0x03;
+    if (*low >= static_cast<unsigned>(dcs ? kDcsCount : kCtcssCount)) return {};
     unsigned first = *high == 0x02 ? kFirstDcsNormal : *high == 0x03 ? kFirstDcsInverted : 1;
-    unsigned entry = first + *low;
-    return entry < list.size() ? list[entry] : std::string();
+    return list[first + *low];
 }
 
 }  // namespace tvr7::core

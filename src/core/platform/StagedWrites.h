@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,14 @@ namespace tvr7::core {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Replaces files so that a crash or a failed write never costs the previous file: every file is
-// first written in full to a temporary file in its own folder, and only commit() renames the
-// temporaries over their targets. Temporaries not committed are removed on destruction.
+// Replaces a set of files together, so that neither a failure nor a killed process costs the
+// previous set or leaves old and new mixed. Each file is first written in full to a hidden
+// temporary beside its target; commit() then renames all of them, and puts back the previous
+// files when any rename fails. While the renames run, a journal beside the first target lists
+// them, so that FinishInterrupted completes a set that a killed process left half renamed.
+// A target that is a symbolic link is written through to the file it points at, and a
+// replaced file keeps its mode and, where the system allows, its owner. Temporaries not
+// committed are removed on destruction.
 class StagedWrites {
 public:
     StagedWrites() = default;
@@ -20,15 +26,34 @@ public:
 
     // Writes the bytes to a temporary beside the target; false when that fails.
     bool stage(const std::string& target, const Bytes& bytes);
-    // Renames every staged file over its target; false when any rename fails.
+    // Renames every staged file over its target; false, with every target as it was, when any
+    // of them cannot be replaced.
     bool commit();
+
+    // Completes the set whose first target is `firstTarget` when a process was killed while
+    // renaming it, and removes the hidden files that a set killed earlier left behind once
+    // they are a minute old.
+    static void FinishInterrupted(const std::string& firstTarget);
+
+    // Runs after each rename of commit() with the count renamed so far; tests stop a process
+    // there.
+    static inline std::function<void(std::size_t)> afterRename;
 
 private:
     struct Staged {
         std::string temporary;
         std::string target;
+        std::string backup;
     };
+    std::string firstName() const;
+    bool targetsDistinct() const;
+    bool keepPrevious();
+    bool writeJournal();
+    void putBackPrevious(std::size_t renamed);
+    void discard();
+
     std::vector<Staged> staged_;
+    std::string journal_;
 };
 
 // One file replaced as StagedWrites does; false when it could not be written.

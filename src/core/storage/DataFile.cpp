@@ -6,6 +6,7 @@
 #include "core/model/Defaults.h"
 #include "core/platform/StagedWrites.h"
 #include "core/storage/DataFileLayout.h"
+#include "core/storage/DocumentFileNames.h"
 #include "core/storage/ProgramFolder.h"
 #include "core/storage/TestDataFiles.h"
 
@@ -67,11 +68,6 @@ std::string DataVersionOfModel(const std::string& modelCode) {
     return {};
 }
 
-std::string FlagsFileName(const std::string& dataFileName) {
-    std::size_t keep = dataFileName.size() < 3 ? 0 : dataFileName.size() - 3;
-    return dataFileName.substr(0, keep) + "NVD";
-}
-
 RadioFlags ReadFlagsFile(const std::string& dataFileName) {
     Bytes bytes;
     std::string name = FlagsFileName(dataFileName);
@@ -103,6 +99,7 @@ void ConvertV200Data(RadioData& record) {
 
 bool OpenDataFile(Document& document, const std::string& name, const ProgramSite& site,
                   ProcessLauncher& launcher, const std::function<void()>& showLoaded) {
+    StagedWrites::FinishInterrupted(name);
     std::optional<RadioData> record = ReadRecordFile(document, name);
     if (!record) return false;
     std::string dataVersion = DataVersionOfModel(record->modelCode.fieldText());
@@ -134,14 +131,19 @@ bool OpenDataFile(Document& document, const std::string& name, const ProgramSite
 }
 
 bool SaveDataFile(Document& document) {
+    const std::string name = document.fileName;
+    if (IsPartnerFileName(name, document.testDataEnabled)) {
+        ShowMessage(document, Msg::FileError);
+        return false;
+    }
     const RadioData previousRecord = document.SavedRecord;
     const RadioFlags previousFlags = document.savedFlags;
     const TestDataTable previousTestData = document.savedTestData;
     CopyWorkingToSaved(document);
-    const std::string name = document.fileName;
     StagedWrites writes;
     bool written = writes.stage(name, EncodeRadioData(document.SavedRecord)) &&
                    writes.stage(FlagsFileName(name), EncodeRadioFlags(document.savedFlags)) &&
+                   (!document.testDataEnabled || StageCompanion(document, name, writes)) &&
                    writes.commit();
     if (!written) {
         // The document still differs from what is on disk.
@@ -151,7 +153,6 @@ bool SaveDataFile(Document& document) {
         ShowMessage(document, Msg::FileError);
         return false;
     }
-    if (document.testDataEnabled) SaveCompanion(document, name);
     document.neverSaved = false;
     return true;
 }

@@ -6,6 +6,7 @@
 #include "core/model/Document.h"
 #include "core/model/RadioData.h"
 #include "core/platform/ProcessLauncher.h"
+#include "core/storage/DocumentFileNames.h"
 #include "core/storage/VersionTable.h"
 
 namespace tvr7::core {
@@ -15,9 +16,6 @@ namespace tvr7::core {
 
 // The data version of a model code: "V300" for "MX7KA", "V200" for "MX7KB", empty otherwise.
 std::string DataVersionOfModel(const std::string& modelCode);
-
-// The flags file of a data file: its name with the last three characters replaced by "NVD".
-std::string FlagsFileName(const std::string& dataFileName);
 
 // The flags file's three flags; 0, 0, 0 when it is missing or not exactly 6 bytes long.
 RadioFlags ReadFlagsFile(const std::string& dataFileName);
@@ -39,9 +37,10 @@ bool OpenDataFile(Document& document, const std::string& fileName, const Program
                   ProcessLauncher& launcher, const std::function<void()>& showLoaded = {});
 
 // Writes the document to document.fileName with its flags file (and the test-data companion
-// when enabled). The previous files survive any failure; the document then keeps its saved
-// copies, so it still counts as modified. Clears the never-saved flag on success; the caller
-// rebuilds the title.
+// when enabled), all replaced together or none. A name that is another data file's flags file
+// or companion is refused. The previous files survive any failure; the document then keeps
+// its saved copies, so it still counts as modified. Clears the never-saved flag on success;
+// the caller rebuilds the title.
 bool SaveDataFile(Document& document);
 
 // The start-up data file for the document's model and band: Init/<model>_<band>.dat, or the

@@ -32,19 +32,13 @@ void PrepareTestData(Document& document, const std::string& programFolder) {
     document.testDataEnabled = EvaluateTestDataMarker(programFolder);
 }
 
-std::string CompanionName(const std::string& dataFileName) {
-    if (dataFileName.size() <= 3) return {};
-    return dataFileName.substr(0, dataFileName.size() - 4) + ".ted";
-}
-
 void LoadCompanion(Document& document, const std::string& dataFileName) {
-    std::string companion = CompanionName(dataFileName);
-    if (!companion.empty()) ReadTestDataFile(companion, document.savedTestData);
+    ReadTestDataFile(CompanionName(dataFileName), document.savedTestData);
 }
 
-bool SaveCompanion(const Document& document, const std::string& dataFileName) {
-    std::string companion = CompanionName(dataFileName);
-    return !companion.empty() && WriteTestDataFile(companion, document.savedTestData);
+bool StageCompanion(const Document& document, const std::string& dataFileName,
+                    StagedWrites& writes) {
+    return writes.stage(CompanionName(dataFileName), EncodeTestData(document.savedTestData));
 }
 
 bool ReadTestDataFile(const std::string& path, TestDataTable& table) {
@@ -57,14 +51,18 @@ bool ReadTestDataFile(const std::string& path, TestDataTable& table) {
     return true;
 }
 
-bool WriteTestDataFile(const std::string& path, const TestDataTable& table) {
+Bytes EncodeTestData(const TestDataTable& table) {
     Bytes bytes;
     for (std::int16_t entry : table) {
         auto bits = static_cast<std::uint16_t>(entry);
         bytes.push_back(static_cast<std::uint8_t>(bits & 0xFF));
         bytes.push_back(static_cast<std::uint8_t>(bits >> 8));
     }
-    return WriteFileReplacing(path, bytes);
+    return bytes;
+}
+
+bool WriteTestDataFile(const std::string& path, const TestDataTable& table) {
+    return WriteFileReplacing(path, EncodeTestData(table));
 }
 
 }  // namespace tvr7::core

@@ -4,6 +4,8 @@
 
 #include "core/model/Document.h"
 #include "core/model/RadioData.h"
+#include "core/platform/StagedWrites.h"
+#include "core/storage/DocumentFileNames.h"
 
 namespace tvr7::core {
 
@@ -20,19 +22,20 @@ bool EvaluateTestDataMarker(const std::string& programFolder);
 // from the marker file. Runs once at start-up, before the first new document.
 void PrepareTestData(Document& document, const std::string& programFolder);
 
-// The ".ted" file that travels with a data file: radio.dat pairs with radio.ted. Empty for a
-// name of 3 characters or fewer.
-std::string CompanionName(const std::string& dataFileName);
-
 // Reads the data file's companion into the saved table when it exists; nothing otherwise.
 void LoadCompanion(Document& document, const std::string& dataFileName);
 
-// Writes the saved table to the data file's companion; false when that fails.
-bool SaveCompanion(const Document& document, const std::string& dataFileName);
+// Stages the saved table as the data file's companion, to be replaced with the data file;
+// false when that fails.
+bool StageCompanion(const Document& document, const std::string& dataFileName,
+                    StagedWrites& writes);
 
 // Reads a ".ted" file into the table; false, and the table untouched, when the file is missing
 // or unreadable. A short file reads as if padded with zeros.
 bool ReadTestDataFile(const std::string& path, TestDataTable& table);
+
+// The 32 bytes of a ".ted" file holding the table.
+Bytes EncodeTestData(const TestDataTable& table);
 
 // Writes the table as a 32-byte ".ted" file; false when it cannot be written.
 bool WriteTestDataFile(const std::string& path, const TestDataTable& table);

@@ -21,6 +21,9 @@ public:
                               const std::function<void()>& showLoaded) = 0;
     // Writes the document to document.fileName; false on failure (the files have said why).
     virtual bool SaveDataFile(core::Document& document) = 0;
+    // True when the document may be saved as `path`: no file has that name, or the user agreed
+    // to the overwrite question.
+    virtual bool MayReplace(core::Document& document, const std::string& path) = 0;
 };
 
 }  // namespace tvr7::gui

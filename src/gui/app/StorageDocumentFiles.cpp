@@ -1,6 +1,10 @@
 #include "gui/app/StorageDocumentFiles.h"
 
+#include <filesystem>
+
 #include "core/storage/DataFile.h"
+#include "core/text/Messages.h"
+#include "gui/app/MainTitle.h"
 
 namespace tvr7::gui {
 
@@ -19,6 +23,17 @@ bool StorageDocumentFiles::OpenDataFile(core::Document& document, const std::str
 
 bool StorageDocumentFiles::SaveDataFile(core::Document& document) {
     return core::SaveDataFile(document);
+}
+
+bool StorageDocumentFiles::MayReplace(core::Document& document, const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return true;
+    core::Message question{"\"" + ShortFileName(path) + "\"" +
+                               core::MessageText(core::Msg::OverwriteQuestion, document.language()),
+                           core::Icon::Question,
+                           core::Buttons::OkCancel,
+                           {}};
+    return document.prompts().ask(question) == core::Answer::Ok;
 }
 
 }  // namespace tvr7::gui

@@ -18,6 +18,7 @@ public:
     bool OpenDataFile(core::Document& document, const std::string& path,
                       const std::function<void()>& showLoaded) override;
     bool SaveDataFile(core::Document& document) override;
+    bool MayReplace(core::Document& document, const std::string& path) override;
 
 private:
     const core::ProgramSite& site_;

@@ -503,7 +503,7 @@ void frmMain::ShowLoadedDocument() {
 
 bool frmMain::SaveAs() {
     auto path = dialogs_.savePath(DataFileFilter(), document_.fileName);
-    if (!path) return false;
+    if (!path || !files_.MayReplace(document_, *path)) return false;
     document_.fileName = *path;
     bool saved = files_.SaveDataFile(document_);
     if (saved) RefreshTitle();
