@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -69,6 +70,17 @@ CodeKey ClassifyCodeKey(const QKeyEvent& key) {
     if (c >= 'a' && c <= 'd') return CodeKey::Upper;
     bool allowed = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'D') || c == '*' || c == '#';
     return allowed ? CodeKey::Pass : CodeKey::Discard;
+}
+
+bool IsMiddleButtonEvent(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -503,6 +515,9 @@ bool FrmOptFeatures::HandleCodeKey(QLineEdit& box, const QKeyEvent& key) {
 bool FrmOptFeatures::eventFilter(QObject* watched, QEvent* event) {
     for (const CodeBox& code : codes_) {
         if (watched != code.box) continue;
+        if (IsMiddleButtonEvent(*event)) {
+            return true;  // pasting the selection would pass by the key filter
+        }
         if (event->type() == QEvent::KeyPress) {
             bool handled = false;
             RunGuarded(document_, "FrmOptFeatures_Text_KeyPressError", [&] {
