@@ -49,6 +49,9 @@ WindowCaptions OptionFeatureCaptions() {
             {
                 {"micSensitivity", {{"Normal", "常规"}, {"High", "高"}}},
                 {"voicePrompt", {{"Off", "关"}, {"Chinese", "中文"}, {"English", "英文"}}},
+                {"batterySave", {{"Off", "关"}, {"1:4", "1:4"}, {"1:8", "1:8"}, {"1:16", "1:16"}}},
+                {"noSignallingTailElimination",
+                 {{"Off", "关"}, {"55.2 Hz", "55.2 Hz"}, {"259.2 Hz", "259.2 Hz"}}},
                 {"micNoiseReduction",
                  {{"Through", "直通"},
                   {"Low Noise Reduction", "降噪低"},

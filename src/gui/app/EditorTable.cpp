@@ -7,6 +7,8 @@
 
 #include "gui/editors/channels/FrmCHInfoEdit.h"
 #include "gui/editors/channels/frmCommChInfo.h"
+#include "gui/editors/functions/FrmKeyAssignm.h"
+#include "gui/editors/functions/FrmOptFeatures.h"
 
 namespace tvr7::gui {
 
@@ -24,6 +26,14 @@ QWidget* CreateChannelGrid(const EditorContext& context) {
 
 QWidget* CreateChannelDetail(const EditorContext& context) {
     return new FrmCHInfoEdit(context.document, context.channelEditState);
+}
+
+QWidget* CreateOptFeatures(const EditorContext& context) {
+    return new FrmOptFeatures(context.document, context.captions);
+}
+
+QWidget* CreateKeyAssignm(const EditorContext& context) {
+    return new FrmKeyAssignm(context.document, context.captions);
 }
 
 using enum EditorId;
@@ -55,13 +65,15 @@ const std::vector<EditorRow> kEditors = {
      .menu = Edit,
      .separatorBefore = true,
      .treeKey = "N2",
-     .treePosition = 2},
+     .treePosition = 2,
+     .create = CreateOptFeatures},
     {.id = KeyAssignm,
      .windowName = "FrmKeyAssignm",
      .menuItem = "mnuKeyAssignm",
      .menu = Edit,
      .treeKey = "N3",
-     .treePosition = 3},
+     .treePosition = 3,
+     .create = CreateKeyAssignm},
     {.id = ScanInfo,
      .windowName = "FrmScanInfo",
      .menuItem = "mnuScanInfo",

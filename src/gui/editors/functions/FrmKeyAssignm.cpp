@@ -1,0 +1,205 @@
+#include "gui/editors/functions/FrmKeyAssignm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "core/model/AlertKeys.h"
+#include "core/model/Document.h"
+#include "gui/common/ListItems.h"
+#include "gui/common/Twips.h"
+#include "gui/common/UserEventGuard.h"
+
+namespace tvr7::gui {
+
+namespace {
+
+constexpr const char* kWindowName = "FrmKeyAssignm";
+constexpr std::array<const char*, 4> kKeyLabels{"PF1", "PF2", "PF1_1s", "PF2_1s"};
+// The functions a key can be given, in code order; the others are kept but not offered.
+constexpr std::array<int, 12> kOfferedCodes{0, 1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 15};
+constexpr int kLabelGapTwips = 100;
+constexpr int kListWidthTwips = 3600;
+
+}  // namespace
+
+FrmKeyAssignm::FrmKeyAssignm(core::Document& document, const CaptionTables& captions,
+                             QWidget* parent)
+    : QWidget(parent), document_(document), captions_(captions) {
+    setObjectName(kWindowName);
+    CreateControls();
+    ApplyCaptions();
+    RunGuarded(document_, "FrmKeyAssignm_Form_LoadError", [this] { SetShowData(); });
+    document_.views.keys = this;
+    loaded_ = true;
+}
+
+FrmKeyAssignm::~FrmKeyAssignm() { Unload(); }
+
+void FrmKeyAssignm::CreateControls() {
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
+    for (int key = 0; key < kKeyCount; ++key) {
+        auto* list = new QComboBox(this);
+        list->setObjectName(QStringLiteral("Combo1_%1").arg(key));
+        list->setMinimumWidth(TwipsToPixelsX(*this, kListWidthTwips));
+        list->installEventFilter(this);
+        connect(list, &QComboBox::currentIndexChanged, this, [this, key] { KeyChosen(key); });
+        // Choosing the entry already shown is a choice as well.
+        connect(list, &QComboBox::activated, this, [this, key] { KeyChosen(key); });
+        auto* label = new QLabel(this);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setBuddy(list);
+        fields->addWidget(label, key, 0);
+        fields->addWidget(list, key, 1);
+        Combo1[static_cast<size_t>(key)] = list;
+        labels_[static_cast<size_t>(key)] = label;
+    }
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName("Combo2");
+    Combo2->hide();
+
+    CommandClose = new QPushButton(this);
+    CommandClose->setObjectName("CommandClose");
+    connect(CommandClose, &QPushButton::clicked, this, [this] { CloseClicked(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CommandClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addStretch();
+    layout->addLayout(buttons);
+}
+
+void FrmKeyAssignm::ApplyCaptions() {
+    core::UiLanguage language = document_.language();
+    const WindowCaptions& texts = captions_.window(kWindowName);
+    setWindowTitle(Q(texts.title.in(language)));
+    for (int key = 0; key < kKeyCount; ++key) {
+        labels_[static_cast<size_t>(key)]->setText(
+            Q(texts.control(kKeyLabels[static_cast<size_t>(key)]).in(language)));
+    }
+    const std::vector<Caption>& functions = texts.list("KeyFunction");
+    std::vector<std::string> master;
+    for (const Caption& function : functions) master.push_back(function.in(language));
+    std::vector<std::string> offered;
+    for (int code : kOfferedCodes) {
+        if (code < static_cast<int>(master.size()))
+            offered.push_back(master[static_cast<size_t>(code)]);
+    }
+    const QSignalBlocker blockMaster(Combo2);
+    SetItemsInPlace(*Combo2, master);
+    showing_ = true;
+    for (QComboBox* list : Combo1) SetItemsInPlace(*list, offered);
+    showing_ = false;
+    CommandClose->setText(Q(captions_.common.close.in(language)));
+}
+
+std::int16_t& FrmKeyAssignm::CodeOf(int key) {
+    core::KeySettings& keys = document_.WorkingRecord.keys;
+    switch (key) {
+        case 0:
+            return keys.pf1;
+        case 1:
+            return keys.pf2;
+        case 2:
+            return keys.pf1Long;
+        default:
+            return keys.pf2Long;
+    }
+}
+
+int FrmKeyAssignm::EntryOfCode(int key, int code) const {
+    if (code < 0 || code >= Combo2->count()) return 0;
+    int entry = Combo1[static_cast<size_t>(key)]->findText(Combo2->itemText(code));
+    return entry >= 0 ? entry : 0;
+}
+
+int FrmKeyAssignm::CodeOfEntry(int key, int entry) const {
+    if (entry < 0) return -1;
+    return Combo2->findText(Combo1[static_cast<size_t>(key)]->itemText(entry));
+}
+
+void FrmKeyAssignm::SetShowData() {
+    core::ClearAlertKeys(document_);
+    // Showing a code the list does not offer selects "None" on screen only.
+    showing_ = true;
+    for (int key = 0; key < kKeyCount; ++key) {
+        Combo1[static_cast<size_t>(key)]->setCurrentIndex(EntryOfCode(key, CodeOf(key)));
+    }
+    showing_ = false;
+}
+
+void FrmKeyAssignm::Redisplay() { SetShowData(); }
+
+void FrmKeyAssignm::StoreKey(int key) {
+    QComboBox& list = *Combo1[static_cast<size_t>(key)];
+    int code = CodeOfEntry(key, list.currentIndex());
+    if (code < 0) return;
+    if (code == core::kKeyFunctionAlert && document_.workingFlags.alertEnabled == 0) {
+        code = core::kKeyFunctionNone;
+        showing_ = true;
+        list.setCurrentIndex(EntryOfCode(key, code));
+        showing_ = false;
+    }
+    CodeOf(key) = static_cast<std::int16_t>(code);
+}
+
+void FrmKeyAssignm::ValidateKey(int key) {
+    if (Combo1[static_cast<size_t>(key)]->currentIndex() == EntryOfCode(key, CodeOf(key))) return;
+    StoreKey(key);
+}
+
+void FrmKeyAssignm::KeyChosen(int key) {
+    if (showing_) return;
+    RunGuarded(document_, "FrmKeyAssignm_Combo1_ClickError", [&] { StoreKey(key); });
+}
+
+void FrmKeyAssignm::CommitOpenEditor() {
+    QWidget* focus = QApplication::focusWidget();
+    for (int key = 0; key < kKeyCount; ++key) {
+        if (focus == Combo1[static_cast<size_t>(key)]) ValidateKey(key);
+    }
+}
+
+bool FrmKeyAssignm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        for (int key = 0; key < kKeyCount; ++key) {
+            if (watched != Combo1[static_cast<size_t>(key)]) continue;
+            RunGuarded(document_, "FrmKeyAssignm_Combo1_LostFocusError", [&] { ValidateKey(key); });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmKeyAssignm::CloseClicked() {
+    RunGuarded(document_, "FrmKeyAssignm_CommandClose_ClickError", [this] { CommitOpenEditor(); });
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->close();
+    } else {
+        close();
+    }
+}
+
+void FrmKeyAssignm::Unload() {
+    if (!loaded_) return;
+    loaded_ = false;
+    if (document_.views.keys == this) document_.views.keys = nullptr;
+}
+
+void FrmKeyAssignm::closeEvent(QCloseEvent* event) {
+    Unload();
+    event->accept();
+}
+
+}  // namespace tvr7::gui
