@@ -7,7 +7,7 @@
 #include <QScrollBar>
 
 #include "ChannelWindowFixture.h"
-#include "gui/editors/channels/TextBoxGuard.h"
+#include "gui/common/TextBoxGuard.h"
 
 using namespace tvr7;
 using core::ChannelRecord;

@@ -7,6 +7,8 @@
 
 #include "gui/editors/channels/FrmCHInfoEdit.h"
 #include "gui/editors/channels/frmCommChInfo.h"
+#include "gui/editors/functions/FrmDTMF.h"
+#include "gui/editors/functions/FrmScanInfo.h"
 
 namespace tvr7::gui {
 
@@ -24,6 +26,14 @@ QWidget* CreateChannelGrid(const EditorContext& context) {
 
 QWidget* CreateChannelDetail(const EditorContext& context) {
     return new FrmCHInfoEdit(context.document, context.channelEditState);
+}
+
+QWidget* CreateScanInfo(const EditorContext& context) {
+    return new FrmScanInfo(context.document, context.captions);
+}
+
+QWidget* CreateDTMF(const EditorContext& context) {
+    return new FrmDTMF(context.document, context.captions);
 }
 
 using enum EditorId;
@@ -67,14 +77,16 @@ const std::vector<EditorRow> kEditors = {
      .menuItem = "mnuScanInfo",
      .menu = Edit,
      .treeKey = "N4",
-     .treePosition = 4},
+     .treePosition = 4,
+     .create = CreateScanInfo},
     {.id = DTMF,
      .windowName = "FrmDTMF",
      .menuItem = "mnuDTMF",
      .menu = Edit,
      .separatorBefore = true,
      .treeKey = "N5",
-     .treePosition = 5},
+     .treePosition = 5,
+     .create = CreateDTMF},
     {.id = EmbeddedMsg,
      .windowName = "FrmEmbMsg",
      .menuItem = "mnuEmbeddedMsg",
