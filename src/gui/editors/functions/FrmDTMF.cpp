@@ -591,6 +591,11 @@ bool FrmDTMF::FilterKey(QLineEdit& box, const QKeyEvent& key, Keys keys) {
     for (QChar c : text) {
         char16_t code = c.unicode();
         if (code == kCtrlC || code == kCtrlV || code == kCtrlX || code > 127) return true;
+    }
+    // Other shortcuts (select all, undo) are no typing.
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    for (QChar c : text) {
+        char16_t code = c.unicode();
         if (code < 32 || code == 127) continue;  // other control keys pass
         if (keys == Keys::Digits && c.isDigit()) continue;
         if (keys == Keys::Code && IsCodeCharacter(c)) continue;
