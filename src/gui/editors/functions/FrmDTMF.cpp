@@ -285,6 +285,7 @@ void FrmDTMF::InitGrid() {
     Grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Grid->horizontalHeader()->setHighlightSections(false);
+    Grid->horizontalHeader()->setStretchLastSection(true);
     Grid->setColumnWidth(0, TwipsToPixelsX(*this, kNumberColumnTwips));
     Grid->setColumnWidth(1, TwipsToPixelsX(*this, kCodeColumnTwips));
     for (int row = 0; row < kAutodialRows; ++row) {
