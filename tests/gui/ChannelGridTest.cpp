@@ -8,7 +8,7 @@
 
 #include "ExpectedTexts.h"
 #include "ChannelWindowFixture.h"
-#include "gui/editors/channels/TextBoxGuard.h"
+#include "gui/common/TextBoxGuard.h"
 
 using namespace tvr7;
 namespace text = tvr7::test::text;

@@ -88,7 +88,9 @@ void ApplyFieldRule(ChannelRecord& c, ChannelFieldCode code, const FieldValue& v
     const std::string& text = value.text;
     auto number = static_cast<std::int16_t>(value.number);
     switch (code) {
-        case ChannelFieldCode::RxFrequency: c.rxFrequency.assign(DisplayToStored(text)); break;
+        case ChannelFieldCode::RxFrequency:
+            c.rxFrequency.assign(DisplayToStored(text));
+            break;
         case ChannelFieldCode::TxFrequency:
             if (text.empty()) {
                 c.txFrequency.assign(kNoFrequency);
@@ -100,15 +102,21 @@ void ApplyFieldRule(ChannelRecord& c, ChannelFieldCode code, const FieldValue& v
                 c.txNotEntered = 0;
             }
             break;
-        case ChannelFieldCode::DecodeTone: SetDecodeTone(c, text, language); break;
-        case ChannelFieldCode::EncodeTone: SetEncodeTone(c, text, language); break;
+        case ChannelFieldCode::DecodeTone:
+            SetDecodeTone(c, text, language);
+            break;
+        case ChannelFieldCode::EncodeTone:
+            SetEncodeTone(c, text, language);
+            break;
         case ChannelFieldCode::TxPower:
             c.txPower = text == CaptionAt(TxPowerCaptions(language), 0) ? 0 : 1;
             break;
         case ChannelFieldCode::ScanAddText:
             c.scanAdd = text == CaptionAt(ScanAddCaptions(language), 1) ? 1 : 0;
             break;
-        case ChannelFieldCode::OptSignal: SetOptSignal(c, text, language); break;
+        case ChannelFieldCode::OptSignal:
+            SetOptSignal(c, text, language);
+            break;
         case ChannelFieldCode::PttId:
             c.pttId = static_cast<std::int16_t>(
                 std::max(0, IndexOfCaption(PttIdCaptions(language), text)));
@@ -128,12 +136,24 @@ void ApplyFieldRule(ChannelRecord& c, ChannelFieldCode code, const FieldValue& v
         case ChannelFieldCode::AutodialMemory:
             c.autodialMemory = static_cast<std::int16_t>(value.number - 1);
             break;
-        case ChannelFieldCode::ScanAdd: c.scanAdd = number; break;
-        case ChannelFieldCode::Reverse: c.reverse = number; break;
-        case ChannelFieldCode::TalkAround: c.talkAround = number; break;
-        case ChannelFieldCode::SignalRelation: c.signalRelation = number; break;
-        case ChannelFieldCode::CallCode1: c.callCode1 = number; break;
-        case ChannelFieldCode::CallCode2: c.callCode2 = number; break;
+        case ChannelFieldCode::ScanAdd:
+            c.scanAdd = number;
+            break;
+        case ChannelFieldCode::Reverse:
+            c.reverse = number;
+            break;
+        case ChannelFieldCode::TalkAround:
+            c.talkAround = number;
+            break;
+        case ChannelFieldCode::SignalRelation:
+            c.signalRelation = number;
+            break;
+        case ChannelFieldCode::CallCode1:
+            c.callCode1 = number;
+            break;
+        case ChannelFieldCode::CallCode2:
+            c.callCode2 = number;
+            break;
     }
 }
 
@@ -141,8 +161,8 @@ bool IsFrequencyCode(ChannelFieldCode code) {
     return code == ChannelFieldCode::RxFrequency || code == ChannelFieldCode::TxFrequency;
 }
 
-void SetField(Document& document, int group, int position, ChannelFieldCode code,
-              FieldValue value, bool redisplayRow) {
+void SetField(Document& document, int group, int position, ChannelFieldCode code, FieldValue value,
+              bool redisplayRow) {
     if (IsFrequencyCode(code) && !value.text.empty()) {
         FrequencyKind kind = code == ChannelFieldCode::RxFrequency ? FrequencyKind::Receive
                                                                    : FrequencyKind::Transmit;
@@ -162,8 +182,8 @@ void SetField(Document& document, int group, int position, ChannelFieldCode code
 
 // Entries are matched by their number, not their slot.
 template <typename Entry, std::size_t N, typename Same>
-bool EntriesEqual(const std::array<Entry, N>& saved, const std::array<Entry, N>& working,
-                  int count, Same same) {
+bool EntriesEqual(const std::array<Entry, N>& saved, const std::array<Entry, N>& working, int count,
+                  Same same) {
     int used = std::clamp<int>(count, 0, static_cast<int>(N));
     for (int i = 0; i < used; ++i) {
         const Entry& s = saved[static_cast<std::size_t>(i)];
@@ -247,12 +267,17 @@ void SetChannelField(Document& document, int group, int position, ChannelFieldCo
     SetField(document, group, position, code, FieldValue{std::string(text), 0}, redisplayRow);
 }
 
-void SetChannelField(Document& document, int group, int position, ChannelFieldCode code,
-                     int number, bool redisplayRow) {
+void SetChannelField(Document& document, int group, int position, ChannelFieldCode code, int number,
+                     bool redisplayRow) {
     SetField(document, group, position, code, FieldValue{{}, number}, redisplayRow);
 }
 
 void RecheckPriorityChannels(Document& document) {
+    // An open scan window reselects its group lists itself, which stores the priorities.
+    if (document.views.scan) {
+        document.views.scan->Redisplay();
+        return;
+    }
     RadioData& record = document.WorkingRecord;
     for (int group = 1; group <= kGroupCount; ++group) {
         std::int16_t& priority = record.scan.priorityChannel[static_cast<std::size_t>(group - 1)];
@@ -267,7 +292,6 @@ void RecheckPriorityChannels(Document& document) {
         }
         priority = last;
     }
-    if (document.views.scan) document.views.scan->Redisplay();
 }
 
 bool RecordsEqual(const Document& document) {
@@ -289,9 +313,8 @@ bool RecordsEqual(const Document& document) {
     }
     if (!EntriesEqual(s.testFrequencies, w.testFrequencies, s.testFrequencyCount,
                       [](const auto& a, const auto& b) {
-                          return a.rxFrequency == b.rxFrequency &&
-                                 a.txFrequency == b.txFrequency && a.setting1 == b.setting1 &&
-                                 a.setting2 == b.setting2;
+                          return a.rxFrequency == b.rxFrequency && a.txFrequency == b.txFrequency &&
+                                 a.setting1 == b.setting1 && a.setting2 == b.setting2;
                       })) {
         return false;
     }

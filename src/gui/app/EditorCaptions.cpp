@@ -154,7 +154,7 @@ WindowCaptions DtmfCaptions() {
                 {"Off", {"Off", "关"}},
                 {"D Code", {"D Code", "D 码"}},
                 {"s", {"s", "秒"}},
-                {"Invalid Data", {"Invalid Data", "无效数据"}},
+                {"PTT ID", {"PTT ID", "PTT ID"}},
             },
             {
                 {"callAlert", {{"Off", "关"}, {"Normal", "常规"}, {"Continuous", "连续"}}},

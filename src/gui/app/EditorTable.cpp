@@ -7,8 +7,10 @@
 
 #include "gui/editors/channels/FrmCHInfoEdit.h"
 #include "gui/editors/channels/frmCommChInfo.h"
+#include "gui/editors/functions/FrmDTMF.h"
 #include "gui/editors/functions/FrmKeyAssignm.h"
 #include "gui/editors/functions/FrmOptFeatures.h"
+#include "gui/editors/functions/FrmScanInfo.h"
 
 namespace tvr7::gui {
 
@@ -34,6 +36,14 @@ QWidget* CreateOptFeatures(const EditorContext& context) {
 
 QWidget* CreateKeyAssignm(const EditorContext& context) {
     return new FrmKeyAssignm(context.document, context.captions);
+}
+
+QWidget* CreateScanInfo(const EditorContext& context) {
+    return new FrmScanInfo(context.document, context.captions);
+}
+
+QWidget* CreateDTMF(const EditorContext& context) {
+    return new FrmDTMF(context.document, context.captions);
 }
 
 using enum EditorId;
@@ -79,14 +89,16 @@ const std::vector<EditorRow> kEditors = {
      .menuItem = "mnuScanInfo",
      .menu = Edit,
      .treeKey = "N4",
-     .treePosition = 4},
+     .treePosition = 4,
+     .create = CreateScanInfo},
     {.id = DTMF,
      .windowName = "FrmDTMF",
      .menuItem = "mnuDTMF",
      .menu = Edit,
      .separatorBefore = true,
      .treeKey = "N5",
-     .treePosition = 5},
+     .treePosition = 5,
+     .create = CreateDTMF},
     {.id = EmbeddedMsg,
      .windowName = "FrmEmbMsg",
      .menuItem = "mnuEmbeddedMsg",

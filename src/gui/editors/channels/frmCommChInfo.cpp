@@ -32,7 +32,7 @@
 #include "gui/editors/channels/ChannelWindowCaptions.h"
 #include "gui/editors/channels/FrequencyKeys.h"
 #include "gui/editors/channels/FrmCHInfoEdit.h"
-#include "gui/editors/channels/TextBoxGuard.h"
+#include "gui/common/TextBoxGuard.h"
 
 namespace tvr7::gui {
 

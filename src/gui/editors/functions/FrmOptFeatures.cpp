@@ -25,7 +25,7 @@
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 #include "gui/editors/channels/FrequencyKeys.h"
-#include "gui/editors/channels/TextBoxGuard.h"
+#include "gui/common/TextBoxGuard.h"
 
 namespace tvr7::gui {
 

@@ -1,4 +1,4 @@
-#include "gui/editors/channels/TextBoxGuard.h"
+#include "gui/common/TextBoxGuard.h"
 
 #include <QEvent>
 #include <QMouseEvent>
