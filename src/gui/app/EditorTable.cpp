@@ -7,6 +7,9 @@
 
 #include "gui/editors/channels/FrmCHInfoEdit.h"
 #include "gui/editors/channels/frmCommChInfo.h"
+#include "gui/editors/functions/FrmEMG.h"
+#include "gui/editors/functions/FrmEmbMsg.h"
+#include "gui/editors/functions/FrmModelInfo.h"
 
 namespace tvr7::gui {
 
@@ -26,6 +29,18 @@ QWidget* CreateChannelDetail(const EditorContext& context) {
     return new FrmCHInfoEdit(context.document, context.channelEditState);
 }
 
+QWidget* CreateLocalMessage(const EditorContext& context) {
+    return new FrmEMG(context.document, context.captions);
+}
+
+QWidget* CreateEmbeddedMessage(const EditorContext& context) {
+    return new FrmEmbMsg(context.document, context.captions);
+}
+
+QWidget* CreateModelInfo(const EditorContext& context) {
+    return new FrmModelInfo(context.document, context.captions, context.host);
+}
+
 using enum EditorId;
 using enum EditorMenu;
 using enum Opening;
@@ -40,7 +55,8 @@ const std::vector<EditorRow> kEditors = {
      .windowName = "FrmModelInfo",
      .menuItem = "mnuModelInfo",
      .menu = Model,
-     .opening = Dialog},
+     .opening = Dialog,
+     .create = CreateModelInfo},
     {.id = ChannelGrid,
      .windowName = "frmCommChInfo",
      .menuItem = "mnuChannelInfo",
@@ -81,7 +97,8 @@ const std::vector<EditorRow> kEditors = {
      .menu = Edit,
      .separatorBefore = true,
      .treeKey = "N8",
-     .treePosition = 6},
+     .treePosition = 6,
+     .create = CreateEmbeddedMessage},
     {.id = LocalMessage,
      .windowName = "FrmEMG",
      .menuItem = "mnuEMG",
@@ -89,7 +106,8 @@ const std::vector<EditorRow> kEditors = {
      .treeKey = "N9",
      .treePosition = 8,
      .opening = Dialog,
-     .command = EditorCommand::ReadRadioRecord},
+     .command = EditorCommand::ReadRadioRecord,
+     .create = CreateLocalMessage},
     {.id = TestData,
      .windowName = "FrmTestData",
      .menuItem = "mnuTestData",
