@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 
 #include "core/model/Document.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kLineLength = 32;
 constexpr int kBoxWidthTwips = 4800;
+constexpr int kBoxMargin = 12;
 constexpr char16_t kCtrlC = 3;
 constexpr char16_t kCtrlV = 22;
 constexpr char16_t kCtrlX = 24;
@@ -76,7 +78,9 @@ void FrmEmbMsg::CreateControls() {
     for (int line = 0; line < kLines; ++line) {
         QLineEdit* box = boxes_[static_cast<std::size_t>(line)];
         box->setMaxLength(kLineLength);
-        box->setMinimumWidth(TwipsToPixelsX(*this, kBoxWidthTwips));
+        // Room for 32 of the widest characters, so a full line never scrolls.
+        int widest = box->fontMetrics().horizontalAdvance(QString(kLineLength, u'W'));
+        box->setMinimumWidth(std::max(TwipsToPixelsX(*this, kBoxWidthTwips), widest + kBoxMargin));
         // Typed characters pass the key filter; an input method or a drop would bypass it.
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
         box->setAcceptDrops(false);
