@@ -57,6 +57,19 @@ TEST_F(FunctionsLocalMessageTest, ShowsTheRecordsTextsAsTheRadioHoldsThem) {
     EXPECT_EQ(document.localMessage, before);
 }
 
+TEST_F(FunctionsLocalMessageTest, ASerialNumberShowsUpToItsNulAndWithoutTrailingBlanks) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"2026121200000001", "2026121200000001"},
+        {std::string("20261212") + '\0' + "0000001", "20261212"},
+        {"SN 42           ", "SN 42"},
+        {std::string(16, ' '), ""},
+    };
+    for (const auto& [stored, shown] : cases) {
+        document.localMessage.serialNumber.assign(stored);
+        EXPECT_EQ(Text(*Load(), "serialNumber").toStdString(), shown) << shown;
+    }
+}
+
 TEST_F(FunctionsLocalMessageTest, ABandOutsideTheListShowsTheFirstBand) {
     for (std::int16_t band : {std::int16_t{-1}, std::int16_t{3}, std::int16_t{255}}) {
         document.localMessage.band = band;

@@ -98,7 +98,8 @@ void FrmModelInfo::ShowModelAndBand() {
 }
 
 void FrmModelInfo::Command1_Click() {
-    bool sameBand = Combo2->currentText() == Q(document_.band.label);
+    // No band chosen keeps the document's own.
+    bool sameBand = Combo2->currentIndex() < 0 || Combo2->currentText() == Q(document_.band.label);
     bool sameModel = Combo1->currentText() == Q(ModelDisplayName(document_.modelCode));
     if (sameBand && sameModel) {
         accept();
