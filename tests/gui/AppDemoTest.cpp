@@ -3,16 +3,19 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
 #include "AppFixture.h"
 #include "core/model/RecordOperations.h"
 #include "gui/app/Application.h"
+#include "gui/editors/functions/FrmEMG.h"
 
 namespace tvr7::test {
 namespace {
@@ -22,11 +25,12 @@ std::string SimulatorPath() {
     return QCoreApplication::applicationDirPath().toStdString() + "/../../dist/V300/tvr7-radiosim";
 }
 
-bool WaitForMessage(ScriptedPrompts& prompts, const std::string& text) {
+// Waits for the text among the messages shown from the index `from` on.
+bool WaitForMessage(ScriptedPrompts& prompts, const std::string& text, std::size_t from = 0) {
     QDeadlineTimer deadline(60000);
     while (!deadline.hasExpired()) {
-        for (const core::Message& shown : prompts.shown) {
-            if (shown.text == text) return true;
+        for (std::size_t i = from; i < prompts.shown.size(); ++i) {
+            if (prompts.shown[i].text == text) return true;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
@@ -66,8 +70,9 @@ protected:
     void Trigger(const char* item, const std::string& question, const std::string& done) {
         prompts.expect(question, core::Answer::Ok);
         prompts.expect(done);
+        std::size_t from = prompts.shown.size();
         program->mainWindow().findChild<QAction*>(item)->trigger();
-        ASSERT_TRUE(WaitForMessage(prompts, done));
+        ASSERT_TRUE(WaitForMessage(prompts, done, from));
     }
     void ReadFromRadio() {
         Trigger("mnuReadFromRadio", "Read data from radio.\r\nDo you wish continue?",
@@ -100,11 +105,42 @@ TEST_F(AppDemoTest, ReadWriteAndLocalMessageWithTheSimulatedRadio) {
 
     WriteToRadio();
 
-    // The local message window is not there yet; its placeholder says so after the record read.
-    prompts.expect("This window is not available yet.");
+    // Local Message reads the radio's record and shows it in its modal window.
+    std::vector<gui::FrmEMG::Row> shownRows;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<gui::FrmEMG*>(QApplication::activeModalWidget());
+        if (!window) return;
+        shownRows = window->Rows();
+        window->close();
+    });
+    closer.start(50);
     app.mainWindow().findChild<QAction*>("mnuEMG")->trigger();
-    ASSERT_TRUE(WaitForMessage(prompts, "This window is not available yet."));
-    EXPECT_EQ(prompts.shown.back().title, "Embedded Message");
+    QDeadlineTimer deadline(60000);
+    while (shownRows.empty() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    closer.stop();
+    ASSERT_EQ(shownRows.size(), 15u);
+    EXPECT_EQ(shownRows[3].text, "TVR-7");
+    EXPECT_EQ(shownRows[4].text, "400 - 480 MHz");
+    EXPECT_EQ(shownRows[5].text, "2026010100000042");
+    EXPECT_EQ(shownRows[6].text, "2026-01-01");
+
+    // A message line typed in its window reaches the radio's memory, and a read brings it back.
+    app.mainWindow().findChild<QAction*>("mnuEmbeddedMsg")->trigger();
+    QMdiSubWindow* messages = app.mainWindow().FindChildWindow("FrmEmbMsg");
+    ASSERT_NE(messages, nullptr);
+    auto* line1 = messages->widget()->findChild<QLineEdit*>("Text1");
+    line1->setFocus();
+    QTest::keyClicks(line1, "CALL 0042");
+    WriteToRadio();  // stores the line still being typed
+    app.document().WorkingRecord.embeddedMessage = {};
+    prompts.expect("File has been modify,save it now?", core::Answer::No);
+    ReadFromRadio();
+    EXPECT_EQ(app.document().WorkingRecord.embeddedMessage.line1.raw(),
+              std::string("CALL 0042") + '\0' + std::string(22, ' '));
+
     prompts.expect("File has been modify,save it now?", core::Answer::No);  // read, never saved
     app.mainWindow().close();
 }
@@ -118,8 +154,8 @@ TEST_F(AppDemoTest, ChannelsTypedSavedReopenedAndWrittenComeBackFromTheRadio) {
     QApplication::setActiveWindow(&app.mainWindow());
     grid->setFocus();
     QApplication::processEvents();
-    const QStringList rx{"435.125", "435.1375", "436",      "437.5",
-                         "438.0125", "439",     "440.6875", "446.00625"};
+    const QStringList rx{"435.125",  "435.1375", "436",      "437.5",
+                         "438.0125", "439",      "440.6875", "446.00625"};
     for (const QString& frequency : rx) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // open RX
         QTest::keyClicks(QApplication::focusWidget(), frequency);

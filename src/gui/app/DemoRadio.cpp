@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <string_view>
 
 #include "core/link/ImageCodec.h"
+#include "core/link/ImageMap.h"
 #include "core/storage/DataFile.h"
 
 namespace tvr7::gui {
@@ -39,6 +41,21 @@ void FillDemoChannels(core::Document& document) {
     }
 }
 
+void PutText(core::RadioImage& image, std::size_t address, std::string_view text) {
+    std::copy(text.begin(), text.end(), image.begin() + static_cast<std::ptrdiff_t>(address));
+}
+
+// The radio's own record, as a factory leaves it, so that Local Message has something to show.
+void FillDemoRecord(core::RadioImage& image) {
+    namespace map = core::image;
+    PutText(image, map::kRecordModelCode, "MX7KA");
+    image[map::kRecordBand] = 2;
+    PutText(image, map::kSerialNumber, "2026010100000042");
+    PutText(image, map::kProductionDate, "2026-01-01");
+    PutText(image, map::kBatchNumber, "01-1-E-1");
+    PutText(image, map::kUserCode, "001A");
+}
+
 }  // namespace
 
 DemoRadio::DemoRadio(std::string programFolder, std::string simulatorPath)
@@ -56,6 +73,7 @@ bool DemoRadio::WriteMemory(core::Document& scratch, const std::string& path) {
     core::RadioImage image{};
     std::fill(image.begin(), image.begin() + 512, std::uint8_t{0xFF});
     core::EncodeDocument(scratch, image);
+    FillDemoRecord(image);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(image.data()),
                static_cast<std::streamsize>(image.size()));

@@ -8,7 +8,10 @@
 #include "gui/editors/channels/FrmCHInfoEdit.h"
 #include "gui/editors/channels/frmCommChInfo.h"
 #include "gui/editors/functions/FrmDTMF.h"
+#include "gui/editors/functions/FrmEMG.h"
+#include "gui/editors/functions/FrmEmbMsg.h"
 #include "gui/editors/functions/FrmKeyAssignm.h"
+#include "gui/editors/functions/FrmModelInfo.h"
 #include "gui/editors/functions/FrmOptFeatures.h"
 #include "gui/editors/functions/FrmScanInfo.h"
 
@@ -46,6 +49,18 @@ QWidget* CreateDTMF(const EditorContext& context) {
     return new FrmDTMF(context.document, context.captions);
 }
 
+QWidget* CreateLocalMessage(const EditorContext& context) {
+    return new FrmEMG(context.document, context.captions);
+}
+
+QWidget* CreateEmbeddedMessage(const EditorContext& context) {
+    return new FrmEmbMsg(context.document, context.captions);
+}
+
+QWidget* CreateModelInfo(const EditorContext& context) {
+    return new FrmModelInfo(context.document, context.captions, context.host);
+}
+
 using enum EditorId;
 using enum EditorMenu;
 using enum Opening;
@@ -60,7 +75,8 @@ const std::vector<EditorRow> kEditors = {
      .windowName = "FrmModelInfo",
      .menuItem = "mnuModelInfo",
      .menu = Model,
-     .opening = Dialog},
+     .opening = Dialog,
+     .create = CreateModelInfo},
     {.id = ChannelGrid,
      .windowName = "frmCommChInfo",
      .menuItem = "mnuChannelInfo",
@@ -105,7 +121,8 @@ const std::vector<EditorRow> kEditors = {
      .menu = Edit,
      .separatorBefore = true,
      .treeKey = "N8",
-     .treePosition = 6},
+     .treePosition = 6,
+     .create = CreateEmbeddedMessage},
     {.id = LocalMessage,
      .windowName = "FrmEMG",
      .menuItem = "mnuEMG",
@@ -113,7 +130,8 @@ const std::vector<EditorRow> kEditors = {
      .treeKey = "N9",
      .treePosition = 8,
      .opening = Dialog,
-     .command = EditorCommand::ReadRadioRecord},
+     .command = EditorCommand::ReadRadioRecord,
+     .create = CreateLocalMessage},
     {.id = TestData,
      .windowName = "FrmTestData",
      .menuItem = "mnuTestData",

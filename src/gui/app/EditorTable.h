@@ -35,6 +35,10 @@ public:
     virtual void OpenEditor(EditorId id) = 0;
     // Shows or hides the channel clipboard commands (the grid is active or not).
     virtual void ShowCHInfo(bool show) = 0;
+    // The save question for a modified document; false when the caller should not go on.
+    virtual bool OfferToSaveChanges() = 0;
+    // Replaces the document by a new one of the document's model and band state.
+    virtual void LoadNewDoc() = 0;
 };
 
 // What an editor is built from; all of it outlives the editor.

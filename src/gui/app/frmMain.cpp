@@ -534,6 +534,8 @@ void frmMain::tbNew_Click() {
 }
 
 bool frmMain::OfferToSaveChanges() {
+    // Toolbar buttons take no focus, so a box being typed in has not stored its text yet.
+    ValidateOpenEditors();
     if (!DocumentModified()) return true;
     core::Message question{core::MessageText(core::Msg::SaveQuestion, language_.current),
                            core::Icon::Warning,

@@ -87,10 +87,12 @@ public:
     // Applies a language changed by the language window; nothing when it is unchanged.
     void Form_Activate();
 
-    void LoadNewDoc();
+    void LoadNewDoc() override;
     void CloseCurAllWindows() override;
     void Change_Language() override;
     void ShowCHInfo(bool show) override;
+    // The save question for a modified document; false when the command should not go on.
+    bool OfferToSaveChanges() override;
     void ReadRMGDataFromRadio();
     // Opens the editor as its row says, or brings it forward when it is open.
     void OpenEditor(EditorId id) override;
@@ -183,8 +185,6 @@ private:
     void OpenChosenFile(const std::string& path);
     void ShowLoadedDocument();
     bool DocumentModified() const;
-    // The save question for a modified document; false when the command should not go on.
-    bool OfferToSaveChanges();
 
     // Editor windows.
     EditorContext EditorContextOfWindow();

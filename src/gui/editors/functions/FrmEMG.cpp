@@ -1,0 +1,191 @@
+#include "gui/editors/functions/FrmEMG.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "core/model/Band.h"
+#include "core/model/Document.h"
+#include "core/platform/TextEncoding.h"
+#include "gui/app/CaptionTables.h"
+#include "gui/app/CommonButtons.h"
+#include "gui/app/MainTitle.h"
+#include "gui/common/ListItems.h"
+#include "gui/common/Twips.h"
+#include "gui/common/UserEventGuard.h"
+
+namespace tvr7::gui {
+
+namespace {
+
+constexpr int kLabelGapTwips = 50;
+constexpr int kTextWidthTwips = 2400;
+constexpr int kReasonHeightTwips = 900;
+
+// A variable text read as a field text: trailing blanks off, then cut before the first NUL.
+std::string FieldText(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    std::size_t nul = text.find('\0');
+    if (nul != std::string::npos) text.resize(nul);
+    return text;
+}
+
+QString ControlText(const QWidget* control) {
+    if (auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
+    if (auto* list = qobject_cast<const QComboBox*>(control)) return list->currentText();
+    if (auto* memo = qobject_cast<const QPlainTextEdit*>(control)) return memo->toPlainText();
+    return {};
+}
+
+}  // namespace
+
+FrmEMG::FrmEMG(core::Document& document, const CaptionTables& captions, QWidget* parent)
+    : QDialog(parent), document_(document), captions_(captions) {
+    setObjectName("FrmEMG");
+    setModal(true);
+    CreateControls();
+    FillBandList();
+    ApplyCaptions();
+    ShowByData();
+}
+
+QLabel* FrmEMG::AddRow(QGridLayout& layout, const char* caption, QWidget& control, bool visible) {
+    auto* label = new QLabel(this);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    int row = layout.rowCount();
+    layout.addWidget(label, row, 0);
+    layout.addWidget(&control, row, 1);
+    control.setEnabled(false);
+    label->setVisible(visible);
+    control.setVisible(visible);
+    rows_.push_back({caption, label, &control});
+    return label;
+}
+
+void FrmEMG::CreateControls() {
+    auto box = [this](const char* name) {
+        auto* text = new QLineEdit(this);
+        text->setObjectName(name);
+        text->setMinimumWidth(TwipsToPixelsX(*this, kTextWidthTwips));
+        return text;
+    };
+    modelList_ = new QComboBox(this);
+    modelList_->setObjectName("modelCode");
+    bandList_ = new QComboBox(this);
+    bandList_->setObjectName("band");
+    maintained_ = new QPlainTextEdit(this);
+    maintained_->setObjectName("maintenanceReason");
+    maintained_->setFixedHeight(TwipsToPixelsY(*this, kReasonHeightTwips));
+    auto* description = new QWidget(this);  // the Description row is a label alone
+
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
+    AddRow(*fields, "Area Code", *box("areaCode"), false);
+    AddRow(*fields, "Manufacture Code", *box("batchNumber"), true);
+    AddRow(*fields, "User Code", *box("userCode"), false);
+    AddRow(*fields, "Radio Type", *modelList_, true);
+    AddRow(*fields, "Frequency", *bandList_, true);
+    AddRow(*fields, "Serial Number", *box("serialNumber"), true);
+    AddRow(*fields, "Producted Date", *box("productionDate"), true);
+    QLineEdit* version = box("firmwareVersion");
+    AddRow(*fields, "Version", *version, true);
+    AddRow(*fields, "Maintained Date", *box("maintenanceDate"), false);
+    AddRow(*fields, "Maintained", *maintained_, false);
+    AddRow(*fields, "Description", *description, false);
+
+    // The version box reads as part of the window, not as a field to fill.
+    QPalette palette = version->palette();
+    palette.setBrush(QPalette::Base, this->palette().window());
+    version->setPalette(palette);
+
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName("Frame2");
+    auto* dealer = new QGridLayout(Frame2);
+    dealer->setHorizontalSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
+    AddRow(*dealer, "Dealer Code", *box("dealerCode"), false);
+    AddRow(*dealer, "Stock Date", *box("stockDate"), false);
+    AddRow(*dealer, "Sell Date", *box("sellDate"), false);
+    AddRow(*dealer, "Seller", *box("seller"), false);
+    Frame2->setVisible(false);
+
+    CommandClose = new QPushButton(this);
+    CommandClose->setObjectName("CommandClose");
+    connect(CommandClose, &QPushButton::clicked, this, [this] {
+        RunGuarded(document_, "FrmEMG_CommandClose_ClickError", [this] { close(); });
+    });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CommandClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(Frame2);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void FrmEMG::FillBandList() {
+    std::vector<std::string> bands;
+    for (int index = 0; index < core::kBandCount; ++index) bands.push_back(core::BandLabel(index));
+    SetItemsInPlace(*bandList_, bands);
+}
+
+void FrmEMG::ApplyCaptions() {
+    core::UiLanguage language = document_.language();
+    const WindowCaptions& texts = captions_.window("FrmEMG");
+    setWindowTitle(Q(texts.title.in(language)));
+    for (const RowControls& row : rows_) {
+        row.label->setText(Q(texts.control(row.caption).in(language)));
+    }
+    Frame2->setTitle(Q(texts.control("Frame2").in(language)));
+    ApplyCloseHelpCaptions(*this, captions_.common, language);
+}
+
+void FrmEMG::ShowByData() {
+    const core::LocalMessageRecord& record = document_.localMessage;
+    core::CodePage codePage = core::CodePageOf(document_.language());
+    auto show = [this, codePage](const char* name, const std::string& bytes) {
+        QString text = Q(core::ToUtf8(bytes, codePage));
+        if (auto* box = findChild<QLineEdit*>(name)) box->setText(text);
+        if (auto* memo = findChild<QPlainTextEdit*>(name)) memo->setPlainText(text);
+    };
+
+    modelList_->clear();
+    modelList_->addItem(Q(ModelDisplayName(record.modelCode)));
+    modelList_->setCurrentIndex(0);
+    bool knownBand = record.band >= 0 && record.band < bandList_->count();
+    bandList_->setCurrentIndex(knownBand ? record.band : 0);
+
+    show("areaCode", FieldText(record.areaCode));
+    show("serialNumber", record.serialNumber.fieldText());
+    show("productionDate", record.productionDate.fieldText());
+    show("maintenanceDate", record.maintenanceDate.fieldText());
+    show("maintenanceReason", record.maintenanceReason.fieldText());
+    show("firmwareVersion", record.firmwareVersion);
+    show("batchNumber", record.batchNumber.fieldText());
+    show("userCode", record.userCode.fieldText());
+    show("dealerCode", record.dealerCode.fieldText());
+    show("stockDate", record.stockDate.fieldText());
+    show("sellDate", record.sellDate.fieldText());
+    show("seller", record.seller.fieldText());
+}
+
+std::vector<FrmEMG::Row> FrmEMG::Rows() const {
+    std::vector<Row> rows;
+    for (const RowControls& row : rows_) {
+        rows.push_back({row.label->text(), ControlText(row.control), row.label->isVisibleTo(this)});
+    }
+    return rows;
+}
+
+QString FrmEMG::FrameCaption() const { return Frame2->title(); }
+
+}  // namespace tvr7::gui

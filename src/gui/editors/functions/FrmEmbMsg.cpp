@@ -1,0 +1,194 @@
+#include "gui/editors/functions/FrmEmbMsg.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string>
+
+#include "core/model/Document.h"
+#include "core/platform/TextEncoding.h"
+#include "gui/app/CaptionTables.h"
+#include "gui/app/CommonButtons.h"
+#include "gui/common/ListItems.h"
+#include "gui/common/Twips.h"
+#include "gui/common/UserEventGuard.h"
+#include "gui/editors/channels/FrequencyKeys.h"
+#include "gui/common/TextBoxGuard.h"
+
+namespace tvr7::gui {
+
+namespace {
+
+constexpr int kLineLength = 32;
+constexpr int kBoxWidthTwips = 4800;
+constexpr int kBoxMargin = 12;
+constexpr char16_t kCtrlC = 3;
+constexpr char16_t kCtrlV = 22;
+constexpr char16_t kCtrlX = 24;
+constexpr char16_t kLastAscii = 127;
+
+// Nothing is cut, pasted or copied through the keyboard, and nothing outside single-byte ASCII
+// is typed.
+bool IsDiscardedMessageKey(const QKeyEvent& key) {
+    if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut) ||
+        key.matches(QKeySequence::Copy)) {
+        return true;
+    }
+    for (QChar c : key.text()) {
+        char16_t code = c.unicode();
+        if (code == kCtrlC || code == kCtrlV || code == kCtrlX || code > kLastAscii) return true;
+    }
+    return false;
+}
+
+core::EmbeddedMessage& MessageOf(core::Document& document) {
+    return document.WorkingRecord.embeddedMessage;
+}
+
+core::FixedText<kLineLength>& LineField(core::Document& document, int line) {
+    return line == 0 ? MessageOf(document).line1 : MessageOf(document).line2;
+}
+
+}  // namespace
+
+FrmEmbMsg::FrmEmbMsg(core::Document& document, const CaptionTables& captions, QWidget* parent)
+    : QWidget(parent), document_(document), captions_(captions) {
+    setObjectName("FrmEmbMsg");
+    guard_ = new TextBoxGuard(this);
+    CreateControls();
+    for (QLineEdit* box : boxes_) guard_->attach(*box);
+    ApplyCaptions();
+    ShowLines();
+    loaded_ = true;
+}
+
+FrmEmbMsg::~FrmEmbMsg() { Unload(); }
+
+void FrmEmbMsg::CreateControls() {
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName("Text2");
+    boxes_ = {Text1, Text2};
+    for (int line = 0; line < kLines; ++line) {
+        QLineEdit* box = boxes_[static_cast<std::size_t>(line)];
+        box->setMaxLength(kLineLength);
+        // Room for 32 of the widest characters, so a full line never scrolls.
+        int widest = box->fontMetrics().horizontalAdvance(QString(kLineLength, u'W'));
+        box->setMinimumWidth(std::max(TwipsToPixelsX(*this, kBoxWidthTwips), widest + kBoxMargin));
+        // Typed characters pass the key filter; an input method or a drop would bypass it.
+        box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        box->setAcceptDrops(false);
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this,
+                [this, line] { edited_[static_cast<std::size_t>(line)] = true; });
+    }
+    CommandClose = new QPushButton(this);
+    CommandClose->setObjectName("CommandClose");
+    connect(CommandClose, &QPushButton::clicked, this, [this] {
+        RunGuarded(document_, "FrmEmbMsg_CommandClose_ClickError", [this] { CloseWindow(); });
+    });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CommandClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Text1);
+    layout->addWidget(Text2);
+    layout->addStretch();
+    layout->addLayout(buttons);
+}
+
+void FrmEmbMsg::ApplyCaptions() {
+    core::UiLanguage language = document_.language();
+    setWindowTitle(Q(captions_.window("FrmEmbMsg").title.in(language)));
+    ApplyCloseHelpCaptions(*this, captions_.common, language);
+}
+
+void FrmEmbMsg::ShowLines() {
+    core::CodePage codePage = core::CodePageOf(document_.language());
+    for (int line = 0; line < kLines; ++line) {
+        // A text box ends its text at the first NUL; the blanks before it are shown.
+        std::string raw = LineField(document_, line).raw();
+        raw = raw.substr(0, raw.find('\0'));
+        boxes_[static_cast<std::size_t>(line)]->setText(Q(core::ToUtf8(raw, codePage)));
+        edited_[static_cast<std::size_t>(line)] = false;
+    }
+}
+
+void FrmEmbMsg::StoreLine(int line) {
+    std::string text = core::FromUtf8(boxes_[static_cast<std::size_t>(line)]->text().toStdString(),
+                                      core::CodePageOf(document_.language()));
+    core::FixedText<kLineLength>& field = LineField(document_, line);
+    if (text.size() >= kLineLength) {
+        field.assign(text);
+    } else {
+        field.assignValueThenNul(text);
+    }
+    edited_[static_cast<std::size_t>(line)] = false;
+}
+
+int FrmEmbMsg::LineOf(const QObject* box) const {
+    for (int line = 0; line < kLines; ++line) {
+        if (boxes_[static_cast<std::size_t>(line)] == box) return line;
+    }
+    return -1;
+}
+
+void FrmEmbMsg::CommitOpenEditor() {
+    RunGuarded(document_, "FrmEmbMsg_ValidateError", [this] {
+        for (int line = 0; line < kLines; ++line) {
+            if (edited_[static_cast<std::size_t>(line)]) StoreLine(line);
+        }
+    });
+}
+
+bool FrmEmbMsg::HandleKeyPress(const QKeyEvent& key) {
+    if (IsEnterKey(key)) {
+        focusNextChild();
+        return true;
+    }
+    return IsDiscardedMessageKey(key);
+}
+
+bool FrmEmbMsg::eventFilter(QObject* watched, QEvent* event) {
+    int line = LineOf(watched);
+    if (line < 0) return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        bool handled = false;
+        RunGuarded(document_, "FrmEmbMsg_Text_KeyPressError",
+                   [&] { handled = HandleKeyPress(*static_cast<QKeyEvent*>(event)); });
+        if (handled) return true;
+    } else if (event->type() == QEvent::FocusOut) {
+        RunGuarded(document_, "FrmEmbMsg_Text_LostFocusError", [this, line] { StoreLine(line); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmEmbMsg::CloseWindow() {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->close();
+    } else {
+        close();
+    }
+}
+
+void FrmEmbMsg::Unload() {
+    if (!loaded_) return;
+    loaded_ = false;
+    for (QLineEdit* box : boxes_) guard_->detach(*box);
+}
+
+void FrmEmbMsg::closeEvent(QCloseEvent* event) {
+    // Closing by the close box leaves no box, so what was typed is stored here.
+    CommitOpenEditor();
+    Unload();
+    event->accept();
+}
+
+}  // namespace tvr7::gui
