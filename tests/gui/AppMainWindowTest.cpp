@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -17,8 +18,8 @@
 #include <fstream>
 #include <functional>
 
-#include "ExpectedTexts.h"
 #include "AppFixture.h"
+#include "ExpectedTexts.h"
 #include "TempDir.h"
 #include "core/model/RecordOperations.h"
 #include "gui/app/RadioCommands.h"
@@ -241,6 +242,20 @@ struct CountingRadio : gui::RadioCommands {
     void ReadRadioRecord() override {}
     void SetIdle() override {}
 };
+
+TEST_F(AppMainWindowTest, SaveOfferSeesTextStillBeingTyped) {
+    Load();
+    window->show();
+    Item("mnuEmbeddedMsg")->trigger();
+    auto* line = window->FindChildWindow("FrmEmbMsg")->widget()->findChild<QLineEdit*>("Text1");
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    QTest::keyClicks(line, "HELLO");
+    // The toolbar takes no focus: the typed line has not been stored when New is clicked.
+    prompts.expect(text::kSaveQuestion, Answer::Cancel);
+    window->ToolbarButton("新建")->trigger();
+    EXPECT_FALSE(core::RecordsEqual(document));
+}
 
 TEST_F(AppMainWindowTest, ReadFromRadioOffersToSaveAChangedDocumentFirst) {
     Load();
