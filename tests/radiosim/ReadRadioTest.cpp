@@ -32,7 +32,7 @@ protected:
     void ExpectDocumentUntouched() {
         EXPECT_EQ(document.WorkingRecord, document.SavedRecord);
         EXPECT_EQ(document.fileName, "new.dat");
-        EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "ShowChannelGrid"), 0);
+        EXPECT_EQ(std::count(events.names.begin(), events.names.end(), "DocumentReplaced"), 0);
         EXPECT_FALSE(engine.lastSucceeded());
         EXPECT_FALSE(engine.busy());
         EXPECT_FALSE(line.isOpen());
@@ -66,11 +66,10 @@ TEST_F(ReadRadioTest, FullReadCopiesTheRadioAndCompletes) {
     EXPECT_EQ(prompts.progress.back(), 98);
     EXPECT_TRUE(std::is_sorted(prompts.progress.begin(), prompts.progress.end()));
     EXPECT_FALSE(prompts.progressOpen);
-    EXPECT_EQ(host.calls,
-              (std::vector<std::string>{"CloseCurAllWindows", "CloseCurAllWindows", "RebuildTitle",
-                                        "Change_Language", "ShowChannelGrid"}));
+    EXPECT_EQ(events.names,
+              (std::vector<std::string>{"ReadStarting", "DocumentReplacing", "DocumentReplaced"}));
     EXPECT_EQ(document.fileName, "new.dat");
-    EXPECT_EQ(host.titleFileNames, std::vector<std::string>{"new.dat"});
+    EXPECT_EQ(events.replacedFileNames, std::vector<std::string>{"new.dat"});
     EXPECT_TRUE(document.neverSaved);
     EXPECT_FALSE(document.suppressMessages);
     EXPECT_TRUE(engine.lastSucceeded());
@@ -92,7 +91,7 @@ TEST_F(ReadRadioTest, CancellingTheQuestionSendsNothing) {
     prompts.expect(kReadQuestion, Answer::Cancel);
     Read();
     EXPECT_TRUE(line.sent.empty());
-    EXPECT_EQ(host.calls, std::vector<std::string>{"CloseCurAllWindows"});
+    EXPECT_EQ(events.names, std::vector<std::string>{"ReadStarting"});
     ExpectDocumentUntouched();
 }
 

@@ -56,7 +56,7 @@ TEST_F(WriteRadioTest, FullWriteSendsTheFramesInOrder) {
     EXPECT_EQ(prompts.progress.back(), 98);
     EXPECT_TRUE(std::is_sorted(prompts.progress.begin(), prompts.progress.end()));
     EXPECT_FALSE(prompts.progressOpen);
-    EXPECT_EQ(host.calls, std::vector<std::string>{"ValidateOpenEditors"});
+    EXPECT_EQ(events.names, std::vector<std::string>{"WriteEncoding"});
     EXPECT_FALSE(engine.busy());
     EXPECT_FALSE(line.isOpen());
 }
@@ -92,7 +92,7 @@ TEST_F(WriteRadioTest, DocumentWithoutChannelsIsRefusedBeforeTheQuestion) {
 
 TEST_F(WriteRadioTest, NothingHappensBeforeTheDeferredTick) {
     writeCommand.Start();
-    EXPECT_EQ(host.calls, std::vector<std::string>{"ValidateOpenEditors"});
+    EXPECT_EQ(events.names, std::vector<std::string>{"WriteEncoding"});
     EXPECT_TRUE(waitSaveDataTimer.isEnabled());
     EXPECT_TRUE(line.openedPorts.empty());
     prompts.expect(kWriteQuestion, Answer::Cancel);

@@ -36,6 +36,15 @@ Caption CaptionOf(Msg message) {
         case Msg::WarningTitle: return {"Warning", "警告"};
         case Msg::InvalidDataTitle: return {"Invalid Data", "无效数据"};
         case Msg::OutOfRange: return {"Frequency is out of range.", "频率超出范围。"};
+        case Msg::ConnectionLost:
+            return {"Check Connection. Retry or Cancel?", "检测连接。重试或取消？"};
+        case Msg::RadioKilled:
+            return {"Radio is killed,can't be written!", "对讲机被遥毙，不能写入！"};
+        case Msg::RadioStunned:
+            return {"Radio is fainted,can't be written!", "对讲机被遥晕，不能写入！"};
+        case Msg::PasswordFailure: return {"PassWord Failure!", "PassWord Failure!"};
+        case Msg::Unnamed:
+        case Msg::VersionQuestion: break;
     }
     return {"", ""};
 }
