@@ -56,8 +56,15 @@ RadioLink::RadioLink(CliSession& session, const RadioOptions& options)
     : options_(options),
       prompts_(session.prompts, options),
       ports_(core::ReadPortPins(session.site.programFolder)),
-      link_(qt::RadioLinkParts{session.document, prompts_, session.site, session.language,
-                               session.launcher, ports_, infoFlags_, password_, {}}) {}
+      link_(qt::RadioLinkParts{session.document,
+                               prompts_,
+                               session.site,
+                               session.language,
+                               session.launcher,
+                               ports_,
+                               infoFlags_,
+                               password_,
+                               {}}) {}
 
 bool RadioLink::FindPort() {
     std::optional<int> port = qt::PortNumberForArgument(options_.port, ports_);

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <optional>
 #include <string>
-
-#include <QCoreApplication>
 
 #include "CliSupport.h"
 #include "core/link/ProgrammingPassword.h"

@@ -9,8 +9,8 @@ QtRadioLink::QtRadioLink(const RadioLinkParts& parts)
       waitTimer_(core::kWaitTimerInterval),
       waitSaveDataTimer_(core::kWaitSaveDataInterval),
       versions_(parts.site, parts.language, parts.prompts, parts.launcher),
-      engine_(core::LinkContext{line_, waitTimer_, parts.prompts, parts.document, image_,
-                                versions_, parts.infoFlags, parts.password, parts.events}),
+      engine_(core::LinkContext{line_, waitTimer_, parts.prompts, parts.document, image_, versions_,
+                                parts.infoFlags, parts.password, parts.events}),
       writeCommand_(engine_, waitSaveDataTimer_) {}
 
 QtRadioLink::~QtRadioLink() { ClosePort(); }

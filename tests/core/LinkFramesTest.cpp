@@ -2,8 +2,8 @@
 
 #include "core/link/Frames.h"
 #include "core/link/IdentificationCheck.h"
-#include "core/model/RadioFamily.h"
 #include "core/link/LinkEngine.h"
+#include "core/model/RadioFamily.h"
 
 namespace tvr7::core {
 namespace {

@@ -35,8 +35,8 @@ TEST_P(LinkFuzzTest, ReadEndsCleanlyWhateverTheLineDoes) {
             {frameNumber(random), static_cast<radiosim::FaultKind>(kind(random)), bytes(random)});
     }
     PatientPrompts patient;
-    core::LinkEngine fuzzed(core::LinkContext{line, waitTimer, patient, document, image,
-                                              versions, infoFlags, password, events.Handler()});
+    core::LinkEngine fuzzed(core::LinkContext{line, waitTimer, patient, document, image, versions,
+                                              infoFlags, password, events.Handler()});
     fuzzed.setConfiguredPort(3);
     core::StartReadRadio(fuzzed);
     for (int round = 0; round < 100000 && fuzzed.busy(); ++round) {

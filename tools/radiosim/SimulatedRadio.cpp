@@ -15,8 +15,8 @@ namespace {
 constexpr std::size_t kProgramLength = 7;
 constexpr std::size_t kHeaderLength = 4;
 constexpr std::size_t kSectionLength = 3;
-// A V200 radio has no memory above 511 and knows no section marks.
-constexpr int kV200MemoryEnd = 512;
+// A V200 radio has no upper image and knows no section marks.
+constexpr int kV200MemoryEnd = core::image::kV200ReadEnd;
 
 bool StartsWithProgram(const Bytes& bytes) {
     return bytes.size() >= kProgramLength &&

@@ -5,17 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "core/link/ImageMap.h"
 #include "core/link/RadioImage.h"
+#include "core/model/RadioFamily.h"
 #include "core/platform/SerialLine.h"
 
 namespace tvr7::radiosim {
 
 // What the radio says about itself in its identification answer.
 struct RadioSettings {
-    std::string modelCode = "MX7KA";
+    std::string modelCode{core::family::kModelCode};
     std::uint8_t bandCode = 2;
     std::uint8_t carriedByte = 0;  // identification byte 7
-    std::string firmwareVersion = "V300";
+    std::string firmwareVersion{core::family::kDataVersion};
     bool killed = false;
     bool stunned = false;
 };
@@ -39,8 +41,8 @@ struct Fault {
 // Bytes from the PC go in, the radio's answer bytes come out; the transport decides when.
 class SimulatedRadio {
 public:
-    static constexpr std::size_t kPasswordAddress = 492;
-    static constexpr std::size_t kPasswordLength = 4;
+    static constexpr std::size_t kPasswordAddress = core::image::kPassword;
+    static constexpr std::size_t kPasswordLength = core::image::kPasswordSize;
 
     SimulatedRadio();
 
@@ -67,7 +69,7 @@ private:
     core::Bytes ReadBlock(int address, int length) const;
     void StoreBlock(const core::Bytes& frame);
     core::Bytes ApplyFaults(core::Bytes answer);
-    bool IsV200() const { return settings.firmwareVersion == "V200"; }
+    bool IsV200() const { return settings.firmwareVersion == core::family::kV200; }
 
     core::Bytes pending_;
     std::vector<core::Bytes> frames_;

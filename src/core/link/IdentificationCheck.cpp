@@ -82,7 +82,8 @@ bool CheckIdentification(LinkEngine& engine) {
         context.versions.IsCompatible(document.firmwareVersion, ident.firmwareVersion);
     bool result = true;
     if (!modelOk) {
-        context.prompts.ask(Message{ModelMessage(engine), Icon::None, Buttons::Ok, {}, Msg::ModelWrong});
+        context.prompts.ask(
+            Message{ModelMessage(engine), Icon::None, Buttons::Ok, {}, Msg::ModelWrong});
         result = false;
     } else if (!versionOk) {
         // A V200 radio goes on with a lower plan, and its band counts as any other's.

@@ -143,9 +143,9 @@ void NextWriteBlock(LinkEngine& engine) {
     }
     const RadioImage& image = engine.context().image;
     engine.UpdateProgress(session.address);
-    engine.SendDataFrame(session.address,
-                         std::span<const std::uint8_t>(image.data() + session.address,
-                                                       static_cast<std::size_t>(image::kLinkBlockSize)));
+    engine.SendDataFrame(session.address, std::span<const std::uint8_t>(
+                                              image.data() + session.address,
+                                              static_cast<std::size_t>(image::kLinkBlockSize)));
 }
 
 }  // namespace tvr7::core

@@ -48,8 +48,9 @@ bool WantsOtherProgram(const Document& document, const ProgramSite& site,
 }
 
 std::string OwnStartupFile(const Document& document, const std::string& programFolder) {
-    return InProgramFolder(programFolder, family::StartupFileName(
-                                              document.modelCode, BandIndexOf(document.band.label)));
+    return InProgramFolder(
+        programFolder,
+        family::StartupFileName(document.modelCode, BandIndexOf(document.band.label)));
 }
 
 void TakeIntoDocument(Document& document, const RadioData& record, const std::string& name) {
@@ -156,7 +157,8 @@ bool SaveDataFile(Document& document) {
 std::string StartupDataFileName(const Document& document, const std::string& programFolder) {
     std::string own = OwnStartupFile(document, programFolder);
     if (RegularFileSize(own) >= 0) return own;
-    return InProgramFolder(programFolder, family::StartupFileName(family::kModelCode, family::kFallbackBand));
+    return InProgramFolder(programFolder,
+                           family::StartupFileName(family::kModelCode, family::kFallbackBand));
 }
 
 void LoadStartupDataFile(Document& document, const std::string& programFolder) {

@@ -181,9 +181,10 @@ void Application::CreateMainWindow() {
 
 void Application::CreateRadioLink() {
     frmMain* window = mainWindow_.get();
-    qt::RadioLinkParts parts{document_,   prompts_,   site_,     language_,
-                             launcher_,   portSource_, infoFlags_, password_,
-                             [window](core::LinkEvent event) { window->OnLinkEvent(event); }};
+    qt::RadioLinkParts parts{
+        document_,  prompts_,  site_,
+        language_,  launcher_, portSource_,
+        infoFlags_, password_, [window](core::LinkEvent event) { window->OnLinkEvent(event); }};
     radioLink_ = std::make_unique<RadioLink>(parts, configuredPort_);
     mainWindow_->AttachRadio(radioLink_.get());
 }
