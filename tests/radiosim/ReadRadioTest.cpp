@@ -265,6 +265,52 @@ TEST_F(ReadRadioTest, TestDataBlockIsAskedForFirstAndNeverCopied) {
     EXPECT_NE(document.workingTestData[0], 77);
 }
 
+TEST_F(ReadRadioTest, FailedReadLeavesTheTestDataTableAsItWas) {
+    document.testDataEnabled = true;
+    document.workingTestData.fill(77);
+    const auto before = document.workingTestData;
+    radio.faults = {{10, radiosim::FaultKind::Drop, 0}};  // block 0, after the test-data block
+    prompts.expect(kReadQuestion, Answer::Ok);
+    prompts.expect(kRetryQuestion, Answer::Cancel);
+    Read();
+    EXPECT_EQ(ReadAddresses().back(), 0);
+    EXPECT_EQ(document.workingTestData, before);
+    ExpectDocumentUntouched();
+}
+
+TEST_F(ReadRadioTest, RetryAnsweredByAV300RadioReadsItsWholePlan) {
+    radio.settings.firmwareVersion = "V200";
+    radio.faults = {{20, radiosim::FaultKind::Drop, 0}};  // a data block of the V200 radio
+    radio.versionChanges = {{21, "V300"}};                // the retry's program command on
+    prompts.expect(kReadQuestion, Answer::Ok);
+    prompts.expect(kRetryQuestion, Answer::Ok);
+    prompts.expect(kReadDone);
+    Read();
+    const auto plan = PlanOf(ReadAddresses());
+    const auto restart = std::find(plan.begin() + 1, plan.end(), 480);
+    ASSERT_NE(restart, plan.end());
+    EXPECT_EQ(std::vector<int>(restart + 2, plan.end()), Blocks(0, 912));
+    EXPECT_EQ(versions.conversions, 0);
+    for (std::size_t a = 512; a < 928; ++a) ASSERT_EQ(image[a], radio.memory[a]) << a;
+}
+
+// The answer for block 16 names another address: it is no answer, whatever address it names.
+class ReadOtherAddressTest : public ReadRadioTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReadOtherAddressTest, IsNotTakenForTheBlockAskedFor) {
+    radio.faults = {{10, radiosim::FaultKind::Readdress, GetParam()}};
+    prompts.expect(kReadQuestion, Answer::Ok);
+    prompts.expect(kRetryQuestion, Answer::Ok);
+    prompts.expect(kReadDone);
+    Read();
+    for (std::size_t a = 0; a < 496; ++a) ASSERT_EQ(image[a], radio.memory[a]) << a;
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, ReadOtherAddressTest, ::testing::Values(496, 480, 0, 32),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Claims" + std::to_string(param.param);
+                         });
+
 // Whatever goes wrong with one answer, a retry brings the read home with the same image.
 class ReadFaultTest : public ReadRadioTest,
                       public ::testing::WithParamInterface<radiosim::Fault> {};

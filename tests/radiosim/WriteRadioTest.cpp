@@ -107,13 +107,41 @@ TEST_F(WriteRadioTest, CancellingTheQuestionClosesThePort) {
     ExpectNothingWritten();
 }
 
-TEST_F(WriteRadioTest, DifferentBandIsRefusedBeforeAnyBlock) {
-    radio.settings.bandCode = 1;
+// A radio of another band is refused, whatever its generation.
+class WriteOtherBandTest : public WriteRadioTest,
+                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WriteOtherBandTest, IsRefusedBeforeAnyBlock) {
+    radio.settings.firmwareVersion = GetParam();
+    for (int band : {0, 1}) {
+        radio.settings.bandCode = static_cast<std::uint8_t>(band);
+        prompts.expect(kWriteQuestion, Answer::Ok);
+        prompts.expect("Frequency band is different,Overwrite?");
+        Write();
+        EXPECT_EQ(prompts.shown.back().icon, core::Icon::Warning);
+        EXPECT_EQ(prompts.shown.back().id, core::Msg::BandDiffers);
+        ExpectNothingWritten();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, WriteOtherBandTest, ::testing::Values("V300", "V200"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             return std::string(param.param);
+                         });
+
+TEST_F(WriteRadioTest, RetryAnsweredByAV300RadioWritesItsWholePlan) {
+    radio.settings.firmwareVersion = "V200";
+    radio.faults = {{20, radiosim::FaultKind::Drop, 0}};  // a data block's acknowledge
+    radio.versionChanges = {{21, "V300"}};                // the retry's program command on
     prompts.expect(kWriteQuestion, Answer::Ok);
-    prompts.expect("Frequency band is different,Overwrite?");
+    prompts.expect("Check Connection. Retry or Cancel?", Answer::Ok);
+    prompts.expect(kWriteDone);
     Write();
-    EXPECT_EQ(prompts.shown[1].icon, core::Icon::Warning);
-    ExpectNothingWritten();
+    const auto blocks = DataAddresses();
+    EXPECT_EQ(blocks.back(), 912);
+    EXPECT_EQ(CountFrames(frame::SectionMark(1)), 1);
+    EXPECT_EQ(CountFrames(frame::SectionMark(2)), 1);
+    EXPECT_EQ(radio.memory[912], image[912]);
 }
 
 TEST_F(WriteRadioTest, V200RadioGetsTwentySevenBlocksAndNoSectionMarks) {

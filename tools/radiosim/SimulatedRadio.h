@@ -25,16 +25,24 @@ struct RadioSettings {
 // Misbehaviour on demand, so that every failure path of the link can be shown. Frames are
 // counted from 1 in the order the radio receives them, program commands included.
 enum class FaultKind {
-    Drop,      // no answer at all
-    Truncate,  // only the first `bytes` bytes of the answer
-    Extend,    // `bytes` extra bytes after the answer
-    Noise,     // `bytes` bytes of noise before the answer
+    Drop,       // no answer at all
+    Truncate,   // only the first `bytes` bytes of the answer
+    Extend,     // `bytes` extra bytes after the answer
+    Noise,      // `bytes` bytes of noise before the answer
+    Readdress,  // a data answer that names the address `bytes` instead of the one asked for
 };
 
 struct Fault {
     int frameNumber = 0;
     FaultKind kind = FaultKind::Drop;
     int bytes = 0;
+};
+
+// From frame `frameNumber` on, the radio reports firmware `version` and behaves as one of it:
+// another radio taking over the line, say between a failure and the retry.
+struct VersionChange {
+    int frameNumber = 0;
+    std::string version;
 };
 
 // The radio's side of the link: its memory, its identification and the frame protocol.
@@ -50,6 +58,7 @@ public:
     RadioSettings settings;
     int silentProgramCommands = 0;  // the first N program commands go unanswered
     std::vector<Fault> faults;
+    std::vector<VersionChange> versionChanges;
 
     // Stores up to four characters at 492..495, FF after them.
     void SetPassword(const std::string& password);
