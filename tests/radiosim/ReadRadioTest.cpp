@@ -236,6 +236,7 @@ TEST_F(ReadRadioTest, OtherVersionAsksToHandOver) {
         prompts.expect(kReadQuestion, Answer::Ok);
         prompts.expect("radio V410, program V300", answer);
         Read();
+        EXPECT_EQ(prompts.shown.back().id, core::Msg::VersionQuestion);
     }
     EXPECT_EQ(versions.handOvers, std::vector<std::string>{"V410"});
     EXPECT_EQ(ReadAddresses(), (std::vector<int>{480, 480, 480, 480}));

@@ -134,7 +134,7 @@ TEST_F(WriteRadioTest, RetryAnsweredByAV300RadioWritesItsWholePlan) {
     radio.faults = {{20, radiosim::FaultKind::Drop, 0}};  // a data block's acknowledge
     radio.versionChanges = {{21, "V300"}};                // the retry's program command on
     prompts.expect(kWriteQuestion, Answer::Ok);
-    prompts.expect("Check Connection. Retry or Cancel?", Answer::Ok);
+    prompts.expect(core::Msg::RetryQuestion, Answer::Ok);
     prompts.expect(kWriteDone);
     Write();
     const auto blocks = DataAddresses();
@@ -160,6 +160,7 @@ struct DisabledCase {
     bool killed;
     bool stunned;
     const char* message;
+    core::Msg id;
 };
 
 class WriteDisabledRadioTest : public WriteRadioTest,
@@ -171,14 +172,20 @@ TEST_P(WriteDisabledRadioTest, IsRefusedWithItsOwnMessage) {
     prompts.expect(kWriteQuestion, Answer::Ok);
     prompts.expect(GetParam().message);
     Write();
+    EXPECT_EQ(prompts.shown.back().id, GetParam().id);
     ExpectNothingWritten();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, WriteDisabledRadioTest,
-    ::testing::Values(DisabledCase{true, true, "Radio is killed,can't be written!"},
-                      DisabledCase{true, false, "Radio is killed,can't be written!"},
-                      DisabledCase{false, true, "Radio is fainted,can't be written!"}));
+    ::testing::Values(
+        DisabledCase{true, true, "Radio is killed,can't be written!", core::Msg::RadioKilled},
+        DisabledCase{true, false, "Radio is killed,can't be written!", core::Msg::RadioKilled},
+        DisabledCase{false, true, "Radio is fainted,can't be written!", core::Msg::RadioStunned}),
+    [](const ::testing::TestParamInfo<DisabledCase>& testCase) {
+        return std::string(testCase.param.killed ? "Killed" : "") +
+               (testCase.param.stunned ? "Stunned" : "");
+    });
 
 TEST_F(WriteRadioTest, DisabledRadioOfAnotherCompatibleVersionIsWritten) {
     radio.settings.killed = true;
