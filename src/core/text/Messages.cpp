@@ -47,6 +47,8 @@ Caption CaptionOf(Msg message) {
             return {"Invalid Data", "无效数据"};
         case Msg::OutOfRange:
             return {"Frequency is out of range.", "频率超出范围。"};
+        case Msg::NotNumeric:
+            return {"Not IsNumeric", "Not IsNumeric"};
         case Msg::ConnectionLost:
             return {"Check Connection. Retry or Cancel?", "检测连接。重试或取消？"};
         case Msg::RadioKilled:

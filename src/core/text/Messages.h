@@ -30,6 +30,7 @@ enum class Msg {
     WarningTitle,
     InvalidDataTitle,
     OutOfRange,
+    NotNumeric,  // a stored frequency that is no number
     // The radio link's own.
     ConnectionLost,
     RadioKilled,
