@@ -163,6 +163,10 @@ struct DisabledCase {
     core::Msg id;
 };
 
+void PrintTo(const DisabledCase& c, std::ostream* os) {
+    *os << (c.killed ? "killed " : "") << (c.stunned ? "stunned" : "");
+}
+
 class WriteDisabledRadioTest : public WriteRadioTest,
                                public ::testing::WithParamInterface<DisabledCase> {};
 
