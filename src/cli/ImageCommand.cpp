@@ -6,6 +6,7 @@
 #include "CliSupport.h"
 #include "Command.h"
 #include "core/link/ImageCodec.h"
+#include "core/link/LinkEngine.h"
 #include "core/platform/StagedWrites.h"
 #include "core/storage/DataFile.h"
 
@@ -29,7 +30,7 @@ const char* const kUsage =
 // The image as the write command hands it to the encoder.
 core::RadioImage ImageBeforeWrite() {
     core::RadioImage image{};
-    std::fill(image.begin(), image.begin() + 512, std::uint8_t{0xFF});
+    core::ClearLowerImage(image);
     return image;
 }
 

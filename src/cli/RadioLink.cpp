@@ -5,19 +5,9 @@
 #include <iostream>
 
 #include "core/link/PortPins.h"
-#include "core/link/ReadOperation.h"
 #include "core/text/Messages.h"
 
 namespace tvr7::cli {
-
-namespace {
-
-bool IsQuestion(const core::Message& message, core::Msg text, core::UiLanguage language) {
-    return message.buttons == core::Buttons::OkCancel &&
-           message.text == core::MessageText(text, language);
-}
-
-}  // namespace
 
 std::optional<RadioOptions> RadioOptionsOf(const Arguments& parsed, std::string& error) {
     RadioOptions options;
@@ -39,16 +29,14 @@ std::optional<RadioOptions> RadioOptionsOf(const Arguments& parsed, std::string&
     return options;
 }
 
-RadioPrompts::RadioPrompts(CliPrompts& messages, const RadioOptions& options,
-                           core::UiLanguage language)
-    : messages_(messages), options_(options), language_(language), retriesLeft_(options.retries) {}
+RadioPrompts::RadioPrompts(CliPrompts& messages, const RadioOptions& options)
+    : messages_(messages), options_(options), retriesLeft_(options.retries) {}
 
 core::Answer RadioPrompts::ask(const core::Message& message) {
-    if (IsQuestion(message, core::Msg::ReadQuestion, language_) ||
-        IsQuestion(message, core::Msg::WriteQuestion, language_)) {
+    if (message.id == core::Msg::ReadQuestion || message.id == core::Msg::WriteQuestion) {
         return core::Answer::Ok;
     }
-    if (IsQuestion(message, core::Msg::RetryQuestion, language_)) {
+    if (message.id == core::Msg::RetryQuestion) {
         messages_.answerQuestionsWith(retriesLeft_ > 0 ? core::Answer::Ok : core::Answer::Cancel);
         if (retriesLeft_ > 0) --retriesLeft_;
         core::Answer answer = messages_.ask(message);
@@ -66,15 +54,17 @@ void RadioPrompts::updateProgress(int percent) { std::cerr << percent << "%\n"; 
 
 RadioLink::RadioLink(CliSession& session, const RadioOptions& options)
     : options_(options),
-      prompts_(session.prompts, options, session.language.current),
+      prompts_(session.prompts, options),
       ports_(core::ReadPortPins(session.site.programFolder)),
-      line_(ports_),
-      waitTimer_(core::kWaitTimerInterval),
-      waitSaveDataTimer_(core::kWaitSaveDataInterval),
-      versions_(session.site, session.language, prompts_, session.launcher),
-      engine_(core::LinkContext{line_, waitTimer_, prompts_, session.document, image_, *this,
-                                versions_, infoFlags_, password_}),
-      writeCommand_(engine_, waitSaveDataTimer_) {}
+      link_(qt::RadioLinkParts{session.document,
+                               prompts_,
+                               session.site,
+                               session.language,
+                               session.launcher,
+                               ports_,
+                               infoFlags_,
+                               password_,
+                               {}}) {}
 
 bool RadioLink::FindPort() {
     std::optional<int> port = qt::PortNumberForArgument(options_.port, ports_);
@@ -82,33 +72,31 @@ bool RadioLink::FindPort() {
         std::cerr << "tvr7-cli: " << options_.port << " is neither COMn nor a device path\n";
         return false;
     }
-    engine_.setConfiguredPort(*port);
+    port_ = *port;
     return true;
 }
 
-void RadioLink::RunWhile(const std::function<bool()>& busy) {
-    while (busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+bool RadioLink::RunToEnd() {
+    while (link_.engine().busy()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    return link_.engine().lastSucceeded();
 }
 
 bool RadioLink::Read() {
-    core::StartReadRadio(engine_);
-    RunWhile([this] { return engine_.busy(); });
-    return engine_.lastSucceeded();
+    link_.StartRead(port_);
+    return RunToEnd();
 }
 
 bool RadioLink::Write() {
-    writeCommand_.Start();
-    // No editor has typing to store, so the deferred start need not wait for its
-    // tick.
-    writeCommand_.OnWaitSaveDataTimer();
-    RunWhile([this] { return engine_.busy(); });
-    return engine_.lastSucceeded();
+    // No editor has typing to store, so the write need not wait for their tick.
+    link_.StartWriteNow(port_);
+    return RunToEnd();
 }
 
 bool RadioLink::ReadRecord() {
-    core::StartReadRadioRecord(engine_);
-    RunWhile([this] { return engine_.busy(); });
-    return engine_.lastSucceeded();
+    link_.StartReadRecord(port_);
+    return RunToEnd();
 }
 
 }  // namespace tvr7::cli

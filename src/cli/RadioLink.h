@@ -1,18 +1,14 @@
 #pragma once
 
-#include <functional>
+#include <QCoreApplication>
 #include <optional>
 #include <string>
 
-#include <QCoreApplication>
-
 #include "CliSupport.h"
-#include "core/link/LinkEngine.h"
-#include "core/link/SiteVersions.h"
-#include "core/link/WriteOperation.h"
+#include "core/link/ProgrammingPassword.h"
+#include "core/model/InfoFlags.h"
 #include "qt/LinuxPortSource.h"
-#include "qt/QtSerialLine.h"
-#include "qt/QtTimer.h"
+#include "qt/QtRadioLink.h"
 
 namespace tvr7::cli {
 
@@ -45,7 +41,7 @@ std::optional<RadioOptions> RadioOptionsOf(const Arguments& parsed, std::string&
 // Progress goes to stderr.
 class RadioPrompts : public core::Prompts {
 public:
-    RadioPrompts(CliPrompts& messages, const RadioOptions& options, core::UiLanguage language);
+    RadioPrompts(CliPrompts& messages, const RadioOptions& options);
 
     core::Answer ask(const core::Message& message) override;
     std::optional<std::string> askPassword() override;
@@ -54,13 +50,12 @@ public:
 private:
     CliPrompts& messages_;
     const RadioOptions& options_;
-    core::UiLanguage language_;
     int retriesLeft_;
 };
 
-// tvr7-cli's side of the link: the serial line and timers on Qt, no windows to
-// close.
-class RadioLink : public core::LinkHost {
+// tvr7-cli's side of the link: each command runs one operation to its end on the
+// event loop; nothing on the terminal needs the link's events.
+class RadioLink {
 public:
     RadioLink(CliSession& session, const RadioOptions& options);
 
@@ -72,30 +67,18 @@ public:
     bool Write();
     bool ReadRecord();
 
-    const core::RadioImage& image() const { return image_; }
-
-    void CloseCurAllWindows() override {}
-    void ValidateOpenEditors() override {}
-    void RebuildTitle() override {}
-    void Change_Language() override {}
-    void ShowChannelGrid() override {}
-    void ShowLocalMessage() override {}
+    const core::RadioImage& image() const { return link_.image(); }
 
 private:
-    void RunWhile(const std::function<bool()>& busy);
+    bool RunToEnd();
 
     const RadioOptions& options_;
     RadioPrompts prompts_;
     qt::LinuxPortSource ports_;
-    qt::QtSerialLine line_;
-    qt::QtTimer waitTimer_;
-    qt::QtTimer waitSaveDataTimer_;
-    core::SiteVersions versions_;
     core::InfoFlags infoFlags_;  // Setting.ini is the program's; the terminal leaves it alone
     core::ProgrammingPassword password_;
-    core::RadioImage image_{};
-    core::LinkEngine engine_;
-    core::WriteCommand writeCommand_;
+    int port_ = 0;
+    qt::QtRadioLink link_;
 };
 
 }  // namespace tvr7::cli

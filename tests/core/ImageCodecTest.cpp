@@ -184,6 +184,48 @@ TEST_F(ImageCodecTest, PresentBitOverEmptyReceiveBytesGivesNoChannel) {
     EXPECT_EQ(slot(0).rxFrequency.fieldText(), "45000000");
 }
 
+Bytes HertzBytes(std::uint32_t hertz) {
+    return {static_cast<std::uint8_t>(hertz >> 24), static_cast<std::uint8_t>(hertz >> 16),
+            static_cast<std::uint8_t>(hertz >> 8), static_cast<std::uint8_t>(hertz)};
+}
+
+// Whatever the radio holds comes back unchanged by a write, or reads as no frequency.
+TEST_F(ImageCodecTest, ImageFrequenciesRoundTripOrReadAsNone) {
+    struct Case {
+        std::uint32_t hertz;
+        const char* field;  // nullptr: no frequency
+    };
+    const Case cases[] = {
+        {435125000, "43512500"}, {50000000, "05000000"}, {1250000, "00125000"},  {0, "00000000"},
+        {999999990, "99999999"}, {1000000000, nullptr},  {4294967290u, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hertz);
+        image.fill(0xFF);
+        put(272, {0x01, 0x00});
+        put(16, HertzBytes(435000000));    // receive
+        put(16 + 4, HertzBytes(c.hertz));  // transmit
+        decode();
+        ASSERT_EQ(record().channelCount, 1);
+        EXPECT_EQ(slot(0).txFrequency.fieldText(), c.field ? c.field : "FFFFFFFF");
+        EncodeDocument(document, image);
+        EXPECT_EQ(at(20, 4), c.field ? HertzBytes(c.hertz) : kNoFrequency);
+
+        image.fill(0xFF);
+        put(272, {0x01, 0x00});
+        put(16, HertzBytes(c.hertz));
+        decode();
+        if (!c.field) {
+            EXPECT_EQ(record().channelCount, 0);
+            continue;
+        }
+        ASSERT_EQ(record().channelCount, 1);
+        EXPECT_EQ(slot(0).rxFrequency.fieldText(), c.field);
+        EncodeDocument(document, image);
+        EXPECT_EQ(at(16, 4), HertzBytes(c.hertz));
+    }
+}
+
 TEST_F(ImageCodecTest, DecodedChannelsFillSlotsInAscendingOrderAndKeepUncarriedFields) {
     AddChannel(9, "44000000").scanAdd = 0;
     AddChannel(4, "43000000");

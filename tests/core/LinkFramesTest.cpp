@@ -3,6 +3,7 @@
 #include "core/link/Frames.h"
 #include "core/link/IdentificationCheck.h"
 #include "core/link/LinkEngine.h"
+#include "core/model/RadioFamily.h"
 
 namespace tvr7::core {
 namespace {
@@ -57,8 +58,9 @@ TEST(LinkFramesTest, ModelCodesAndVersionsAsShown) {
     EXPECT_EQ(NormalisedModelCode("MX7KB"), "MX7KA");
     EXPECT_EQ(NormalisedModelCode(std::string("MX7K\0Z", 6)), "MX7K");
     EXPECT_EQ(NormalisedModelCode("MX7KA  "), "MX7KA");
-    EXPECT_EQ(ModelName("MX7KA"), "TVR-7");
-    EXPECT_EQ(ModelName("QX100"), "QX100");
+    EXPECT_EQ(family::DisplayName("MX7KA"), "TVR-7");
+    EXPECT_EQ(family::DisplayName("MX7KB"), "TVR-7");
+    EXPECT_EQ(family::DisplayName("QX100"), "QX100");
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ TEST_P(LinkFuzzTest, ReadEndsCleanlyWhateverTheLineDoes) {
             {frameNumber(random), static_cast<radiosim::FaultKind>(kind(random)), bytes(random)});
     }
     PatientPrompts patient;
-    core::LinkEngine fuzzed(core::LinkContext{line, waitTimer, patient, document, image, host,
-                                              versions, infoFlags, password});
+    core::LinkEngine fuzzed(core::LinkContext{line, waitTimer, patient, document, image, versions,
+                                              infoFlags, password, events.Handler()});
     fuzzed.setConfiguredPort(3);
     core::StartReadRadio(fuzzed);
     for (int round = 0; round < 100000 && fuzzed.busy(); ++round) {
@@ -49,10 +49,10 @@ TEST_P(LinkFuzzTest, ReadEndsCleanlyWhateverTheLineDoes) {
     ASSERT_FALSE(patient.texts.empty());
     if (patient.texts.back() == "Read Data Completed.") {
         for (std::size_t a = 0; a < 496; ++a) ASSERT_EQ(image[a], radio.memory[a]) << a;
-        EXPECT_EQ(host.calls.back(), "ShowChannelGrid");
+        EXPECT_EQ(events.names.back(), "DocumentReplaced");
     } else {
         EXPECT_EQ(document.WorkingRecord, document.SavedRecord);
-        EXPECT_EQ(host.calls, std::vector<std::string>{"CloseCurAllWindows"});
+        EXPECT_EQ(events.names, std::vector<std::string>{"ReadStarting"});
     }
 }
 

@@ -54,8 +54,8 @@ protected:
     LinkSendingTest()
         : recordingLine(log),
           recordingTimer(log),
-          recorded(core::LinkContext{recordingLine, recordingTimer, prompts, document, image, host,
-                                     versions, infoFlags, password}) {
+          recorded(core::LinkContext{recordingLine, recordingTimer, prompts, document, image,
+                                     versions, infoFlags, password, events.Handler()}) {
         recorded.setConfiguredPort(1);
         core::StartReadRadioRecord(recorded);
     }

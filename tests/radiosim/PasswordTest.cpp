@@ -53,7 +53,7 @@ TEST_F(PasswordTest, MatchingEntryRestartsFromTheProgramCommand) {
     // The second pass goes through the whole handshake again.
     EXPECT_EQ(CountFrames(frame::IdentRequest()), 2);
     EXPECT_EQ(document.fileName, "new.dat");
-    EXPECT_EQ(host.calls.back(), "ShowChannelGrid");
+    EXPECT_EQ(events.names.back(), "DocumentReplaced");
 }
 
 TEST_F(PasswordTest, MatchingEntryLetsAWriteThrough) {

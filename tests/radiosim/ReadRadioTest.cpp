@@ -32,7 +32,7 @@ protected:
     void ExpectDocumentUntouched() {
         EXPECT_EQ(document.WorkingRecord, document.SavedRecord);
         EXPECT_EQ(document.fileName, "new.dat");
-        EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "ShowChannelGrid"), 0);
+        EXPECT_EQ(std::count(events.names.begin(), events.names.end(), "DocumentReplaced"), 0);
         EXPECT_FALSE(engine.lastSucceeded());
         EXPECT_FALSE(engine.busy());
         EXPECT_FALSE(line.isOpen());
@@ -66,11 +66,10 @@ TEST_F(ReadRadioTest, FullReadCopiesTheRadioAndCompletes) {
     EXPECT_EQ(prompts.progress.back(), 98);
     EXPECT_TRUE(std::is_sorted(prompts.progress.begin(), prompts.progress.end()));
     EXPECT_FALSE(prompts.progressOpen);
-    EXPECT_EQ(host.calls,
-              (std::vector<std::string>{"CloseCurAllWindows", "CloseCurAllWindows", "RebuildTitle",
-                                        "Change_Language", "ShowChannelGrid"}));
+    EXPECT_EQ(events.names,
+              (std::vector<std::string>{"ReadStarting", "DocumentReplacing", "DocumentReplaced"}));
     EXPECT_EQ(document.fileName, "new.dat");
-    EXPECT_EQ(host.titleFileNames, std::vector<std::string>{"new.dat"});
+    EXPECT_EQ(events.replacedFileNames, std::vector<std::string>{"new.dat"});
     EXPECT_TRUE(document.neverSaved);
     EXPECT_FALSE(document.suppressMessages);
     EXPECT_TRUE(engine.lastSucceeded());
@@ -92,7 +91,7 @@ TEST_F(ReadRadioTest, CancellingTheQuestionSendsNothing) {
     prompts.expect(kReadQuestion, Answer::Cancel);
     Read();
     EXPECT_TRUE(line.sent.empty());
-    EXPECT_EQ(host.calls, std::vector<std::string>{"CloseCurAllWindows"});
+    EXPECT_EQ(events.names, std::vector<std::string>{"ReadStarting"});
     ExpectDocumentUntouched();
 }
 
@@ -237,6 +236,7 @@ TEST_F(ReadRadioTest, OtherVersionAsksToHandOver) {
         prompts.expect(kReadQuestion, Answer::Ok);
         prompts.expect("radio V410, program V300", answer);
         Read();
+        EXPECT_EQ(prompts.shown.back().id, core::Msg::VersionQuestion);
     }
     EXPECT_EQ(versions.handOvers, std::vector<std::string>{"V410"});
     EXPECT_EQ(ReadAddresses(), (std::vector<int>{480, 480, 480, 480}));
@@ -266,12 +266,58 @@ TEST_F(ReadRadioTest, TestDataBlockIsAskedForFirstAndNeverCopied) {
     EXPECT_NE(document.workingTestData[0], 77);
 }
 
+TEST_F(ReadRadioTest, FailedReadLeavesTheTestDataTableAsItWas) {
+    document.testDataEnabled = true;
+    document.workingTestData.fill(77);
+    const auto before = document.workingTestData;
+    radio.faults = {{10, radiosim::FaultKind::Drop, 0}};  // block 0, after the test-data block
+    prompts.expect(kReadQuestion, Answer::Ok);
+    prompts.expect(kRetryQuestion, Answer::Cancel);
+    Read();
+    EXPECT_EQ(ReadAddresses().back(), 0);
+    EXPECT_EQ(document.workingTestData, before);
+    ExpectDocumentUntouched();
+}
+
+TEST_F(ReadRadioTest, RetryAnsweredByAV300RadioReadsItsWholePlan) {
+    radio.settings.firmwareVersion = "V200";
+    radio.faults = {{20, radiosim::FaultKind::Drop, 0}};  // a data block of the V200 radio
+    radio.versionChanges = {{21, "V300"}};                // the retry's program command on
+    prompts.expect(kReadQuestion, Answer::Ok);
+    prompts.expect(kRetryQuestion, Answer::Ok);
+    prompts.expect(kReadDone);
+    Read();
+    const auto plan = PlanOf(ReadAddresses());
+    const auto restart = std::find(plan.begin() + 1, plan.end(), 480);
+    ASSERT_NE(restart, plan.end());
+    EXPECT_EQ(std::vector<int>(restart + 2, plan.end()), Blocks(0, 912));
+    EXPECT_EQ(versions.conversions, 0);
+    for (std::size_t a = 512; a < 928; ++a) ASSERT_EQ(image[a], radio.memory[a]) << a;
+}
+
+// The answer for block 16 names another address: it is no answer, whatever address it names.
+class ReadOtherAddressTest : public ReadRadioTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReadOtherAddressTest, IsNotTakenForTheBlockAskedFor) {
+    radio.faults = {{10, radiosim::FaultKind::Readdress, GetParam()}};
+    prompts.expect(kReadQuestion, Answer::Ok);
+    prompts.expect(kRetryQuestion, Answer::Ok);
+    prompts.expect(kReadDone);
+    Read();
+    for (std::size_t a = 0; a < 496; ++a) ASSERT_EQ(image[a], radio.memory[a]) << a;
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, ReadOtherAddressTest, ::testing::Values(496, 480, 0, 32),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Claims" + std::to_string(param.param);
+                         });
+
 }  // namespace
 }  // namespace tvr7::test
 
 namespace tvr7::radiosim {
 void PrintTo(const Fault& fault, std::ostream* os) {
-    static const char* const kKinds[] = {"drop", "truncate", "extend", "noise"};
+    static const char* const kKinds[] = {"drop", "truncate", "extend", "noise", "readdress"};
     *os << kKinds[static_cast<int>(fault.kind)] << " " << fault.bytes << " at frame "
         << fault.frameNumber;
 }

@@ -22,7 +22,7 @@ TEST_F(ReadRecordTest, ReadsTheFourRecordBlocksWithoutAsking) {
                   frame::ReadCommand(480, 16), frame::Ack(), frame::EndCommand()}));
     for (std::size_t a = 432; a < 496; ++a) EXPECT_EQ(image[a], radio.memory[a]);
     EXPECT_EQ(image[0], 0xFF);
-    EXPECT_EQ(host.calls, std::vector<std::string>{"ShowLocalMessage"});
+    EXPECT_EQ(events.names, std::vector<std::string>{"RecordRead"});
     EXPECT_TRUE(prompts.progress.empty());
     EXPECT_FALSE(engine.busy());
 }
@@ -33,7 +33,7 @@ TEST_F(ReadRecordTest, SilentRadioReportsLostConnectionWithOkOnly) {
     ReadRecord();
     EXPECT_EQ(CountFrames(frame::ProgramCommand()), 3);
     EXPECT_EQ(prompts.shown[0].buttons, core::Buttons::Ok);
-    EXPECT_TRUE(host.calls.empty());
+    EXPECT_TRUE(events.names.empty());
 }
 
 TEST_F(ReadRecordTest, LostIdentificationEndsTheRead) {
@@ -41,7 +41,7 @@ TEST_F(ReadRecordTest, LostIdentificationEndsTheRead) {
     prompts.expect(kLost);
     ReadRecord();
     EXPECT_EQ(prompts.shown[0].buttons, core::Buttons::Ok);
-    EXPECT_TRUE(host.calls.empty());
+    EXPECT_TRUE(events.names.empty());
 }
 
 TEST_F(ReadRecordTest, LostDataBlockAsksAndARetryReadsFromBlockZero) {
@@ -52,7 +52,7 @@ TEST_F(ReadRecordTest, LostDataBlockAsksAndARetryReadsFromBlockZero) {
     std::vector<int> expected{432, 448};
     for (int a = 0; a <= 480; a += 16) expected.push_back(a);
     EXPECT_EQ(reads, expected);
-    EXPECT_EQ(host.calls, std::vector<std::string>{"ShowLocalMessage"});
+    EXPECT_EQ(events.names, std::vector<std::string>{"RecordRead"});
 }
 
 TEST_F(ReadRecordTest, ReadCommandTakesOverARecordReadInFlight) {
@@ -69,7 +69,7 @@ TEST_F(ReadRecordTest, IdentificationIsNotTakenOrCopied) {
     radio.settings.modelCode = "QX100";
     ReadRecord();
     EXPECT_EQ(engine.ident().modelCode, "");
-    EXPECT_EQ(host.calls, std::vector<std::string>{"ShowLocalMessage"});
+    EXPECT_EQ(events.names, std::vector<std::string>{"RecordRead"});
 }
 
 }  // namespace

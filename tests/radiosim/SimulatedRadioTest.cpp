@@ -58,10 +58,12 @@ TEST(SimulatedRadioTest, V200RadioKnowsNothingAbove511) {
 
 TEST(RadiosimOptionsTest, ParsesRadioAndFaultOptions) {
     std::string error;
-    auto options = ParseOptions(
-        {"--image", "r.bin", "--band", "1", "--version", "V200", "--killed", "--password", "12",
-         "--pace", "--silent", "2", "--drop", "5", "--truncate", "7:3", "--noise", "9:4"},
-        error);
+    auto options =
+        ParseOptions({"--image",     "r.bin",      "--band",       "1",      "--version", "V200",
+                      "--killed",    "--password", "12",           "--pace", "--silent",  "2",
+                      "--drop",      "5",          "--truncate",   "7:3",    "--noise",   "9:4",
+                      "--readdress", "10:496",     "--version-at", "12:V300"},
+                     error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->imagePath, "r.bin");
     EXPECT_EQ(options->settings.bandCode, 1);
@@ -70,10 +72,15 @@ TEST(RadiosimOptionsTest, ParsesRadioAndFaultOptions) {
     EXPECT_EQ(options->password, "12");
     EXPECT_TRUE(options->pace);
     EXPECT_EQ(options->silentProgramCommands, 2);
-    ASSERT_EQ(options->faults.size(), 3u);
+    ASSERT_EQ(options->faults.size(), 4u);
     EXPECT_EQ(options->faults[1].kind, FaultKind::Truncate);
     EXPECT_EQ(options->faults[1].frameNumber, 7);
     EXPECT_EQ(options->faults[1].bytes, 3);
+    EXPECT_EQ(options->faults[3].kind, FaultKind::Readdress);
+    EXPECT_EQ(options->faults[3].bytes, 496);
+    ASSERT_EQ(options->versionChanges.size(), 1u);
+    EXPECT_EQ(options->versionChanges[0].frameNumber, 12);
+    EXPECT_EQ(options->versionChanges[0].version, "V300");
 }
 
 TEST(RadiosimOptionsTest, RejectsWhatItCannotUse) {
@@ -81,6 +88,8 @@ TEST(RadiosimOptionsTest, RejectsWhatItCannotUse) {
                                           {"--band", "x"},
                                           {"--truncate", "7"},
                                           {"--drop", "0"},
+                                          {"--readdress", "4"},
+                                          {"--version-at", "3:"},
                                           {"--password", "12345"},
                                           {"--colour"}}) {
         std::string error;

@@ -56,7 +56,7 @@ TEST_F(WriteRadioTest, FullWriteSendsTheFramesInOrder) {
     EXPECT_EQ(prompts.progress.back(), 98);
     EXPECT_TRUE(std::is_sorted(prompts.progress.begin(), prompts.progress.end()));
     EXPECT_FALSE(prompts.progressOpen);
-    EXPECT_EQ(host.calls, std::vector<std::string>{"ValidateOpenEditors"});
+    EXPECT_EQ(events.names, std::vector<std::string>{"WriteEncoding"});
     EXPECT_FALSE(engine.busy());
     EXPECT_FALSE(line.isOpen());
 }
@@ -92,7 +92,7 @@ TEST_F(WriteRadioTest, DocumentWithoutChannelsIsRefusedBeforeTheQuestion) {
 
 TEST_F(WriteRadioTest, NothingHappensBeforeTheDeferredTick) {
     writeCommand.Start();
-    EXPECT_EQ(host.calls, std::vector<std::string>{"ValidateOpenEditors"});
+    EXPECT_EQ(events.names, std::vector<std::string>{"WriteEncoding"});
     EXPECT_TRUE(waitSaveDataTimer.isEnabled());
     EXPECT_TRUE(line.openedPorts.empty());
     prompts.expect(kWriteQuestion, Answer::Cancel);
@@ -107,13 +107,41 @@ TEST_F(WriteRadioTest, CancellingTheQuestionClosesThePort) {
     ExpectNothingWritten();
 }
 
-TEST_F(WriteRadioTest, DifferentBandIsRefusedBeforeAnyBlock) {
-    radio.settings.bandCode = 1;
+// A radio of another band is refused, whatever its generation.
+class WriteOtherBandTest : public WriteRadioTest,
+                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WriteOtherBandTest, IsRefusedBeforeAnyBlock) {
+    radio.settings.firmwareVersion = GetParam();
+    for (int band : {0, 1}) {
+        radio.settings.bandCode = static_cast<std::uint8_t>(band);
+        prompts.expect(kWriteQuestion, Answer::Ok);
+        prompts.expect("Frequency band is different,Overwrite?");
+        Write();
+        EXPECT_EQ(prompts.shown.back().icon, core::Icon::Warning);
+        EXPECT_EQ(prompts.shown.back().id, core::Msg::BandDiffers);
+        ExpectNothingWritten();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, WriteOtherBandTest, ::testing::Values("V300", "V200"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             return std::string(param.param);
+                         });
+
+TEST_F(WriteRadioTest, RetryAnsweredByAV300RadioWritesItsWholePlan) {
+    radio.settings.firmwareVersion = "V200";
+    radio.faults = {{20, radiosim::FaultKind::Drop, 0}};  // a data block's acknowledge
+    radio.versionChanges = {{21, "V300"}};                // the retry's program command on
     prompts.expect(kWriteQuestion, Answer::Ok);
-    prompts.expect("Frequency band is different,Overwrite?");
+    prompts.expect(core::Msg::RetryQuestion, Answer::Ok);
+    prompts.expect(kWriteDone);
     Write();
-    EXPECT_EQ(prompts.shown[1].icon, core::Icon::Warning);
-    ExpectNothingWritten();
+    const auto blocks = DataAddresses();
+    EXPECT_EQ(blocks.back(), 912);
+    EXPECT_EQ(CountFrames(frame::SectionMark(1)), 1);
+    EXPECT_EQ(CountFrames(frame::SectionMark(2)), 1);
+    EXPECT_EQ(radio.memory[912], image[912]);
 }
 
 TEST_F(WriteRadioTest, V200RadioGetsTwentySevenBlocksAndNoSectionMarks) {
@@ -132,11 +160,11 @@ struct DisabledCase {
     bool killed;
     bool stunned;
     const char* message;
+    core::Msg id;
 };
 
 void PrintTo(const DisabledCase& c, std::ostream* os) {
-    *os << (c.killed ? "killed" : "") << (c.killed && c.stunned ? "+" : "")
-        << (c.stunned ? "stunned" : "");
+    *os << (c.killed ? "killed " : "") << (c.stunned ? "stunned" : "");
 }
 
 class WriteDisabledRadioTest : public WriteRadioTest,
@@ -148,14 +176,20 @@ TEST_P(WriteDisabledRadioTest, IsRefusedWithItsOwnMessage) {
     prompts.expect(kWriteQuestion, Answer::Ok);
     prompts.expect(GetParam().message);
     Write();
+    EXPECT_EQ(prompts.shown.back().id, GetParam().id);
     ExpectNothingWritten();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, WriteDisabledRadioTest,
-    ::testing::Values(DisabledCase{true, true, "Radio is killed,can't be written!"},
-                      DisabledCase{true, false, "Radio is killed,can't be written!"},
-                      DisabledCase{false, true, "Radio is fainted,can't be written!"}));
+    ::testing::Values(
+        DisabledCase{true, true, "Radio is killed,can't be written!", core::Msg::RadioKilled},
+        DisabledCase{true, false, "Radio is killed,can't be written!", core::Msg::RadioKilled},
+        DisabledCase{false, true, "Radio is fainted,can't be written!", core::Msg::RadioStunned}),
+    [](const ::testing::TestParamInfo<DisabledCase>& testCase) {
+        return std::string(testCase.param.killed ? "Killed" : "") +
+               (testCase.param.stunned ? "Stunned" : "");
+    });
 
 TEST_F(WriteRadioTest, DisabledRadioOfAnotherCompatibleVersionIsWritten) {
     radio.settings.killed = true;

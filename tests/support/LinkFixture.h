@@ -19,23 +19,23 @@
 
 namespace tvr7::test {
 
-// The main window as the link sees it: records what was asked of it.
-class RecordingHost : public core::LinkHost {
+// What the link reported, by name, in order.
+class RecordingEvents {
 public:
-    void CloseCurAllWindows() override { calls.push_back("CloseCurAllWindows"); }
-    void ValidateOpenEditors() override { calls.push_back("ValidateOpenEditors"); }
-    void RebuildTitle() override {
-        calls.push_back("RebuildTitle");
-        if (document) titleFileNames.push_back(document->fileName);
+    void Record(core::LinkEvent event) {
+        names.push_back(core::LinkEventName(event));
+        if (event == core::LinkEvent::DocumentReplaced && document) {
+            replacedFileNames.push_back(document->fileName);
+        }
     }
-    void Change_Language() override { calls.push_back("Change_Language"); }
-    void ShowChannelGrid() override { calls.push_back("ShowChannelGrid"); }
-    void ShowLocalMessage() override { calls.push_back("ShowLocalMessage"); }
+    core::LinkEventHandler Handler() {
+        return [this](core::LinkEvent event) { Record(event); };
+    }
 
-    std::vector<std::string> calls;
-    // When set, the file name the title was built with.
+    std::vector<std::string> names;
+    // When set, the document's file name as each DocumentReplaced found it.
     const core::Document* document = nullptr;
-    std::vector<std::string> titleFileNames;
+    std::vector<std::string> replacedFileNames;
 };
 
 // A version table holding the pairs given; language texts named after their keys.
@@ -56,13 +56,15 @@ public:
 };
 
 // A document with one channel, a simulated radio on an in-process line, and the link between
-// them, with timers that expire only when the run lets time pass.
+// them, with timers that expire only when the run lets time pass. The link is built as any
+// caller builds it: a LinkContext over a line and the answer timer, and a WriteCommand over the
+// engine and a second timer.
 class LinkFixture : public DocumentFixture {
 protected:
     LinkFixture()
         : line(radio),
-          engine(core::LinkContext{line, waitTimer, prompts, document, image, host, versions,
-                                   infoFlags, password}),
+          engine(core::LinkContext{line, waitTimer, prompts, document, image, versions, infoFlags,
+                                   password, events.Handler()}),
           writeCommand(engine, waitSaveDataTimer) {
         core::AddChannel(document, 1, 1, "435.00000");
         core::CopyWorkingToSaved(document);
@@ -71,7 +73,7 @@ protected:
         }
         radio.SetPassword("");
         engine.setConfiguredPort(3);
-        host.document = &document;
+        events.document = &document;
     }
 
     // Lets answers arrive and, when none is on its way, the answer timer expire, until the
@@ -122,7 +124,7 @@ protected:
     radiosim::InProcessLine line;
     ManualTimer waitTimer;
     ManualTimer waitSaveDataTimer;
-    RecordingHost host;
+    RecordingEvents events;
     FakeVersions versions;
     core::InfoFlags infoFlags;
     core::ProgrammingPassword password;

@@ -10,7 +10,11 @@ ScriptedPrompts::~ScriptedPrompts() {
 }
 
 void ScriptedPrompts::expect(std::string text, core::Answer answer) {
-    expected_.push_back({std::move(text), answer});
+    expected_.push_back({std::move(text), answer, std::nullopt});
+}
+
+void ScriptedPrompts::expect(core::Msg id, core::Answer answer) {
+    expected_.push_back({"message " + std::to_string(static_cast<int>(id)), answer, id});
 }
 
 void ScriptedPrompts::expectPassword(std::optional<std::string> password) {
@@ -25,7 +29,11 @@ core::Answer ScriptedPrompts::ask(const core::Message& message) {
     }
     Expected next = expected_.front();
     expected_.pop_front();
-    EXPECT_EQ(next.text, message.text);
+    if (next.id) {
+        EXPECT_EQ(*next.id, message.id) << message.text;
+    } else {
+        EXPECT_EQ(next.text, message.text);
+    }
     return next.answer;
 }
 

@@ -16,6 +16,8 @@ public:
     ~ScriptedPrompts() override;
 
     void expect(std::string text, core::Answer answer = core::Answer::Ok);
+    // A message known by its name rather than its text.
+    void expect(core::Msg id, core::Answer answer = core::Answer::Ok);
     void expectPassword(std::optional<std::string> password);
 
     core::Answer ask(const core::Message& message) override;
@@ -33,6 +35,7 @@ private:
     struct Expected {
         std::string text;
         core::Answer answer;
+        std::optional<core::Msg> id;
     };
     std::deque<Expected> expected_;
     std::deque<std::optional<std::string>> passwords_;

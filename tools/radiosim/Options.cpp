@@ -28,6 +28,10 @@ const char* const kUsage =
     "  --truncate N:K     send only the first K bytes of the answer to frame N\n"
     "  --extend N:K       send K extra bytes after the answer to frame N\n"
     "  --noise N:K        send K bytes of noise before the answer to frame N\n"
+    "  --readdress N:A    the data answer to frame N names address A instead of the one asked\n"
+    "                     for\n"
+    "  --version-at N:VER from frame N on, be a radio of firmware version VER (another radio\n"
+    "                     answering the retry)\n"
     "\n"
     "Other:\n"
     "  --link PATH        also make PATH a symbolic link to the pseudo-terminal\n"
@@ -105,17 +109,30 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--silent needs a count";
                 return std::nullopt;
             }
-        } else if (arg == "--drop" || arg == "--truncate" || arg == "--extend" ||
-                   arg == "--noise") {
+        } else if (arg == "--version-at") {
             if (!value(text)) return std::nullopt;
-            const FaultKind kind = arg == "--drop"       ? FaultKind::Drop
-                                   : arg == "--truncate" ? FaultKind::Truncate
-                                   : arg == "--extend"   ? FaultKind::Extend
-                                                         : FaultKind::Noise;
+            VersionChange change;
+            const std::size_t colon = text.find(':');
+            if (colon == std::string::npos || !ToInt(text.substr(0, colon), change.frameNumber) ||
+                change.frameNumber <= 0 || colon + 1 == text.size()) {
+                error = "--version-at needs FRAME:VERSION";
+                return std::nullopt;
+            }
+            change.version = text.substr(colon + 1);
+            options.versionChanges.push_back(change);
+        } else if (arg == "--drop" || arg == "--truncate" || arg == "--extend" ||
+                   arg == "--noise" || arg == "--readdress") {
+            if (!value(text)) return std::nullopt;
+            const FaultKind kind = arg == "--drop"        ? FaultKind::Drop
+                                   : arg == "--truncate"  ? FaultKind::Truncate
+                                   : arg == "--extend"    ? FaultKind::Extend
+                                   : arg == "--readdress" ? FaultKind::Readdress
+                                                          : FaultKind::Noise;
             Fault fault;
             if (!ToFault(text, kind, kind != FaultKind::Drop, fault)) {
-                error = arg +
-                        (kind == FaultKind::Drop ? " needs a frame number" : " needs FRAME:BYTES");
+                error = arg + (kind == FaultKind::Drop        ? " needs a frame number"
+                               : kind == FaultKind::Readdress ? " needs FRAME:ADDRESS"
+                                                              : " needs FRAME:BYTES");
                 return std::nullopt;
             }
             options.faults.push_back(fault);

@@ -16,6 +16,7 @@ struct Options {
     RadioSettings settings;
     int silentProgramCommands = 0;
     std::vector<Fault> faults;
+    std::vector<VersionChange> versionChanges;
     bool pace = false;
     bool verbose = false;
     bool stats = false;  // byte counts of each session on stderr

@@ -15,8 +15,8 @@ namespace {
 constexpr std::size_t kProgramLength = 7;
 constexpr std::size_t kHeaderLength = 4;
 constexpr std::size_t kSectionLength = 3;
-// A V200 radio has no memory above 511 and knows no section marks.
-constexpr int kV200MemoryEnd = 512;
+// A V200 radio has no upper image and knows no section marks.
+constexpr int kV200MemoryEnd = core::image::kV200ReadEnd;
 
 bool StartsWithProgram(const Bytes& bytes) {
     return bytes.size() >= kProgramLength &&
@@ -51,6 +51,9 @@ Bytes SimulatedRadio::Receive(std::span<const std::uint8_t> bytes) {
         Bytes received(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(length));
         pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(length));
         frames_.push_back(received);
+        for (const VersionChange& change : versionChanges) {
+            if (change.frameNumber == framesReceived()) settings.firmwareVersion = change.version;
+        }
         Bytes answer = ApplyFaults(Answer(received));
         out.insert(out.end(), answer.begin(), answer.end());
     }
@@ -167,6 +170,12 @@ Bytes SimulatedRadio::ApplyFaults(Bytes answer) {
                 answer.insert(answer.begin(), noise.begin(), noise.end());
                 break;
             }
+            case FaultKind::Readdress:
+                if (answer.size() >= kHeaderLength && answer[0] == frame::kData) {
+                    answer[1] = static_cast<std::uint8_t>(fault.bytes >> 8);
+                    answer[2] = static_cast<std::uint8_t>(fault.bytes);
+                }
+                break;
         }
     }
     return answer;

@@ -5,17 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "core/link/ImageMap.h"
 #include "core/link/RadioImage.h"
+#include "core/model/RadioFamily.h"
 #include "core/platform/SerialLine.h"
 
 namespace tvr7::radiosim {
 
 // What the radio says about itself in its identification answer.
 struct RadioSettings {
-    std::string modelCode = "MX7KA";
+    std::string modelCode{core::family::kModelCode};
     std::uint8_t bandCode = 2;
     std::uint8_t carriedByte = 0;  // identification byte 7
-    std::string firmwareVersion = "V300";
+    std::string firmwareVersion{core::family::kDataVersion};
     bool killed = false;
     bool stunned = false;
 };
@@ -23,10 +25,11 @@ struct RadioSettings {
 // Misbehaviour on demand, so that every failure path of the link can be shown. Frames are
 // counted from 1 in the order the radio receives them, program commands included.
 enum class FaultKind {
-    Drop,      // no answer at all
-    Truncate,  // only the first `bytes` bytes of the answer
-    Extend,    // `bytes` extra bytes after the answer
-    Noise,     // `bytes` bytes of noise before the answer
+    Drop,       // no answer at all
+    Truncate,   // only the first `bytes` bytes of the answer
+    Extend,     // `bytes` extra bytes after the answer
+    Noise,      // `bytes` bytes of noise before the answer
+    Readdress,  // a data answer that names the address `bytes` instead of the one asked for
 };
 
 struct Fault {
@@ -35,12 +38,19 @@ struct Fault {
     int bytes = 0;
 };
 
+// From frame `frameNumber` on, the radio reports firmware `version` and behaves as one of it:
+// another radio taking over the line, say between a failure and the retry.
+struct VersionChange {
+    int frameNumber = 0;
+    std::string version;
+};
+
 // The radio's side of the link: its memory, its identification and the frame protocol.
 // Bytes from the PC go in, the radio's answer bytes come out; the transport decides when.
 class SimulatedRadio {
 public:
-    static constexpr std::size_t kPasswordAddress = 492;
-    static constexpr std::size_t kPasswordLength = 4;
+    static constexpr std::size_t kPasswordAddress = core::image::kPassword;
+    static constexpr std::size_t kPasswordLength = core::image::kPasswordSize;
 
     SimulatedRadio();
 
@@ -48,6 +58,7 @@ public:
     RadioSettings settings;
     int silentProgramCommands = 0;  // the first N program commands go unanswered
     std::vector<Fault> faults;
+    std::vector<VersionChange> versionChanges;
 
     // Stores up to four characters at 492..495, FF after them.
     void SetPassword(const std::string& password);
@@ -67,7 +78,7 @@ private:
     core::Bytes ReadBlock(int address, int length) const;
     void StoreBlock(const core::Bytes& frame);
     core::Bytes ApplyFaults(core::Bytes answer);
-    bool IsV200() const { return settings.firmwareVersion == "V200"; }
+    bool IsV200() const { return settings.firmwareVersion == core::family::kV200; }
 
     core::Bytes pending_;
     std::vector<core::Bytes> frames_;

@@ -168,6 +168,7 @@ int Serve(const Options& options) {
     radio.settings = options.settings;
     radio.silentProgramCommands = options.silentProgramCommands;
     radio.faults = options.faults;
+    radio.versionChanges = options.versionChanges;
     if (options.password) radio.SetPassword(*options.password);
 
     termios raw{};

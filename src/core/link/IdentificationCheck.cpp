@@ -1,37 +1,36 @@
 #include "core/link/IdentificationCheck.h"
 
+#include "core/link/ImageMap.h"
 #include "core/link/LinkEngine.h"
 #include "core/link/LinkTexts.h"
 #include "core/model/Band.h"
+#include "core/model/RadioFamily.h"
 #include "core/text/Messages.h"
 
 namespace tvr7::core {
 
 namespace {
 
-constexpr const char* kV200 = "V200";
-constexpr std::int16_t kV200ReadEnd = 512;
-constexpr std::int16_t kV200WriteEnd = 432;
-
 std::string ModelMessage(LinkEngine& engine) {
     const Document& document = engine.context().document;
     return MessageText(Msg::ModelWrong, engine.language()) + "\r\n" + linktext::kPcIs +
-           ModelName(document.modelCode) + "\r\n" + linktext::kRadioIs +
-           ModelName(engine.ident().modelCode);
+           family::DisplayName(document.modelCode) + "\r\n" + linktext::kRadioIs +
+           family::DisplayName(engine.ident().modelCode);
 }
 
-// Model and version agree, so the band differs: only a write stops.
+// The model agrees and the band differs: only a write stops.
 bool BandDiffers(LinkEngine& engine) {
     if (engine.session().operation != OperationType::WriteRadio) return true;
-    engine.context().prompts.tell(MessageText(Msg::BandDiffers, engine.language()), Icon::Warning);
+    engine.context().prompts.tell(Msg::BandDiffers, engine.language(), Icon::Warning);
     return false;
 }
 
 bool VersionsDiffer(LinkEngine& engine) {
     const RadioIdent& ident = engine.ident();
-    if (ident.firmwareVersion == kV200) {
+    if (ident.firmwareVersion == family::kV200) {
         const bool reading = engine.session().operation == OperationType::ReadRadio;
-        engine.session().endAddress = reading ? kV200ReadEnd : kV200WriteEnd;
+        engine.session().endAddress =
+            static_cast<std::int16_t>(reading ? image::kV200ReadEnd : image::kV200WriteEnd);
         return true;
     }
     LinkContext& context = engine.context();
@@ -39,7 +38,8 @@ bool VersionsDiffer(LinkEngine& engine) {
         context.versions.VersionQuestion(ident.firmwareVersion, context.document.firmwareVersion),
         Icon::Question,
         Buttons::YesNo,
-        {}};
+        {},
+        Msg::VersionQuestion};
     if (context.prompts.ask(question) == Answer::Yes) {
         context.versions.HandOverToProgram(ident.firmwareVersion);
     }
@@ -50,11 +50,11 @@ bool RadioDisabled(LinkEngine& engine) {
     const RadioIdent& ident = engine.ident();
     Prompts& prompts = engine.context().prompts;
     if (ident.killed) {
-        prompts.tell(linktext::kRadioKilled.in(engine.language()));
+        prompts.tell(Msg::RadioKilled, engine.language());
         return true;
     }
     if (ident.stunned) {
-        prompts.tell(linktext::kRadioStunned.in(engine.language()));
+        prompts.tell(Msg::RadioStunned, engine.language());
         return true;
     }
     return false;
@@ -66,11 +66,7 @@ std::string NormalisedModelCode(std::string_view code) {
     while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
     std::size_t nul = code.find('\0');
     if (nul != std::string_view::npos) code = code.substr(0, nul);
-    return code == "MX7KB" ? std::string("MX7KA") : std::string(code);
-}
-
-std::string ModelName(const std::string& code) {
-    return code == "MX7KA" || code == "MX7KB" ? std::string("TVR-7") : code;
+    return std::string(code == family::kOlderModelCode ? family::kModelCode : code);
 }
 
 bool CheckIdentification(LinkEngine& engine) {
@@ -86,12 +82,14 @@ bool CheckIdentification(LinkEngine& engine) {
         context.versions.IsCompatible(document.firmwareVersion, ident.firmwareVersion);
     bool result = true;
     if (!modelOk) {
-        context.prompts.tell(ModelMessage(engine));
+        context.prompts.ask(
+            Message{ModelMessage(engine), Icon::None, Buttons::Ok, {}, Msg::ModelWrong});
         result = false;
-    } else if (!bandOk && versionOk) {
-        result = BandDiffers(engine);
     } else if (!versionOk) {
-        result = VersionsDiffer(engine);
+        // A V200 radio goes on with a lower plan, and its band counts as any other's.
+        result = VersionsDiffer(engine) && (bandOk || BandDiffers(engine));
+    } else if (!bandOk) {
+        result = BandDiffers(engine);
     }
     if (result && engine.session().operation == OperationType::WriteRadio &&
         document.firmwareVersion == ident.firmwareVersion && RadioDisabled(engine)) {

@@ -44,7 +44,7 @@ constexpr std::array<CheckedByte<OptionFeatures>, 19> kOptionBytes{{
     {319, &OptionFeatures::noSignallingTailElimination, 0xFF, 0},  // no check
     {327, &OptionFeatures::micNoiseReduction, 2, 1},
     {330, &OptionFeatures::tailEliminationType, 3, 0},
-    {331, &OptionFeatures::resetAllowed, 1, 1},
+    {kResetAllowed, &OptionFeatures::resetAllowed, 1, 1},
 }};
 
 constexpr std::array<CheckedByte<RadioFlags>, 3> kFlagBytes{{

@@ -50,7 +50,12 @@ std::optional<std::string> ReadFrequency(ConstBytes area) {
     std::uint32_t hertz = 0;
     for (std::uint8_t byte : area) hertz = (hertz << 8) | byte;
     if (hertz == 0xFFFFFFFFU) return std::nullopt;
-    return std::to_string(hertz / 10U);
+    std::string digits = std::to_string(hertz / 10U);
+    // 1 GHz and above does not fit the field: cutting it would make another frequency.
+    if (digits.size() > kFrequencyDigits) return std::nullopt;
+    // The field reads its digits from the left: 50 MHz must stay 05000000, not 5000000.
+    digits.insert(0, kFrequencyDigits - digits.size(), '0');
+    return digits;
 }
 
 void WriteTone(std::string_view code, Bytes area) {

@@ -30,7 +30,8 @@ inline std::uint8_t ToByte(int value) { return Saturate(value, 0xFF); }
 // Stored frequency digits (units of 10 Hz) as hertz, most significant byte first. No frequency,
 // and a text that is not all digits, give FF FF FF FF.
 void WriteFrequency(std::string_view digits, Bytes area);
-// The stored digits, or nullopt for FF FF FF FF.
+// The stored frequency as the field's 8 digits (leading zeros kept), or nullopt for FF FF FF FF
+// and for values the field cannot hold (1 GHz and above).
 std::optional<std::string> ReadFrequency(ConstBytes area);
 
 // A ToneCode as two bytes; anything but four hex digits is written as no tone.

@@ -27,6 +27,9 @@ inline constexpr std::size_t kChannelPresentBits = 272;
 inline constexpr std::size_t kScanAddBits = 288;
 
 inline constexpr std::size_t kPriorityMode = 320;
+// Byte 11 of the block at 320: whether the radio allows a reset; the write takes it from the
+// radio before it sends the image.
+inline constexpr std::size_t kResetAllowed = 331;
 inline constexpr std::size_t kScanTimes = 322;
 inline constexpr std::size_t kKeys = 336;
 inline constexpr std::size_t kPriorityChannels = 344;
@@ -36,6 +39,9 @@ inline constexpr std::size_t kEmbeddedLine1 = 352;
 inline constexpr std::size_t kEmbeddedLine2 = 384;
 inline constexpr std::size_t kEmbeddedLineSize = 32;
 
+// Identification answer bytes 0..11 land here (the band byte excepted).
+inline constexpr std::size_t kIdentification = 416;
+inline constexpr std::size_t kIdentificationSize = 12;
 inline constexpr std::size_t kModelCode = 417;
 inline constexpr std::size_t kModelCodeSize = 5;
 inline constexpr std::size_t kBand = 422;
@@ -51,6 +57,9 @@ inline constexpr std::size_t kSerialNumber = 448;
 inline constexpr std::size_t kProductionDate = 464;
 inline constexpr std::size_t kBatchNumber = 480;
 inline constexpr std::size_t kUserCode = 488;
+// The last four bytes of the block at 480: the radio's programming password.
+inline constexpr std::size_t kPassword = 492;
+inline constexpr std::size_t kPasswordSize = 4;
 
 // 16 bytes, see DecodeBlock.
 inline constexpr std::size_t kTestDataBlock = 496;
@@ -69,5 +78,26 @@ inline constexpr std::size_t kDtmfBotCode = 864;
 inline constexpr std::size_t kDtmfEotCode = 880;
 inline constexpr std::size_t kSelfId = 912;
 inline constexpr std::size_t kSelfIdSize = 10;
+
+// What the link moves: blocks of 16 bytes, from 0 up to kTransferEnd.
+inline constexpr int kLinkBlockSize = 16;
+inline constexpr int kTransferEnd = 928;
+// Bytes below kUpperImage are cleared before every read or write; the upper image keeps its
+// contents.
+inline constexpr int kUpperImage = 512;
+// The block the password step reads, the block whose answer carries kResetAllowed.
+inline constexpr int kRecordBlock = 480;
+inline constexpr int kPresetBlock = 320;
+// The record read covers the identification and record areas.
+inline constexpr int kRecordReadStart = 416;
+inline constexpr int kRecordReadEnd = 496;
+// A write of the full plan sends two sections: up to the record area, then the upper image.
+// The record area between them is the radio's own.
+inline constexpr int kFirstSectionEnd = 432;
+inline constexpr int kRecordAreaEnd = 448;
+inline constexpr int kSecondSectionStart = 512;
+// A V200 radio has no upper image, and takes no write of its record area.
+inline constexpr int kV200ReadEnd = 512;
+inline constexpr int kV200WriteEnd = 432;
 
 }  // namespace tvr7::core::image

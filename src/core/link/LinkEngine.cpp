@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/link/Frames.h"
+#include "core/link/ImageMap.h"
 #include "core/link/ReadOperation.h"
 #include "core/link/Recognisers.h"
 #include "core/link/WriteOperation.h"
@@ -46,6 +47,7 @@ void LinkEngine::BeginOperation(OperationType operation) {
     session_.operation = operation;
     session_.readStep = ReadStep::Idle;
     session_.writeStep = WriteStep::Idle;
+    receivedTestData_.reset();
 }
 
 void LinkEngine::AbandonOperation() {
@@ -54,19 +56,28 @@ void LinkEngine::AbandonOperation() {
     session_.writeStep = WriteStep::Idle;
 }
 
-bool LinkEngine::PrepareSession() {
-    session_.blockSize = 16;
+void LinkEngine::Report(LinkEvent event) {
+    if (context_.events) context_.events(event);
+}
+
+void LinkEngine::SetPlan() {
+    session_.blockSize = image::kLinkBlockSize;
     if (session_.operation == OperationType::ReadRadioRecord) {
-        session_.endAddress = 496;
-        session_.address = 416;
+        session_.endAddress = image::kRecordReadEnd;
+        session_.address = image::kRecordReadStart;
     } else {
-        session_.endAddress = 928;
+        session_.endAddress = image::kTransferEnd;
         session_.address = static_cast<std::int16_t>(-session_.blockSize);
     }
+    session_.requestedAddress = -1;
     session_.lastPercent = 0;
+}
+
+bool LinkEngine::PrepareSession() {
+    SetPlan();
     session_.receiveEnabled = false;
     if (OpenConfiguredPort()) return true;
-    context_.prompts.tell(MessageText(Msg::PortError, language()), Icon::Critical);
+    context_.prompts.tell(Msg::PortError, language(), Icon::Critical);
     return false;
 }
 
@@ -88,7 +99,7 @@ void LinkEngine::ShowProgressAndStart(const Caption& caption) {
     progressShown_ = true;
     if (!context_.line.isOpen() && !OpenConfiguredPort()) {
         // Without a port no answer can come; end here rather than time out for ever.
-        context_.prompts.tell(MessageText(Msg::PortError, language()), Icon::Critical);
+        context_.prompts.tell(Msg::PortError, language(), Icon::Critical);
         FinishSession(false);
         return;
     }
@@ -102,6 +113,7 @@ void LinkEngine::StartExchange() {
 
 void LinkEngine::Send(const Bytes& frame, int answerLength) {
     SerialLine& line = context_.line;
+    session_.requestedAddress = -1;
     context_.waitTimer.setEnabled(true);
     line.setReceiveThreshold(answerLength);
     line.clearOutput();
@@ -133,6 +145,7 @@ void LinkEngine::SendAck() { Send(frame::Ack(), frame::kAckLength); }
 
 void LinkEngine::SendReadCommand(int address, int length) {
     Send(frame::ReadCommand(address, length), frame::DataAnswerLength(length));
+    session_.requestedAddress = static_cast<std::int16_t>(address);
 }
 
 void LinkEngine::SendDataFrame(int address, std::span<const std::uint8_t> data) {
@@ -216,9 +229,7 @@ void LinkEngine::OnProgramCommandTimeout() {
 
 void LinkEngine::AskRetry() {
     session_.receiveEnabled = false;
-    Message question{
-        MessageText(Msg::RetryQuestion, language()), Icon::Question, Buttons::OkCancel, {}};
-    if (context_.prompts.ask(question) == Answer::Ok) {
+    if (context_.prompts.ask(Msg::RetryQuestion, language(), Buttons::OkCancel) == Answer::Ok) {
         RestartSession();
         return;
     }
@@ -226,15 +237,19 @@ void LinkEngine::AskRetry() {
 }
 
 void LinkEngine::RestartSession() {
+    // The radio answering the restart may be another one: identification decides the plan
+    // afresh, and nothing the first attempt received may survive.
+    SetPlan();
+    receivedTestData_.reset();
     session_.programAttempts = 0;
     SendProgramCommand();
+    // Every operation starts again from block 0, the record read included.
     session_.address = static_cast<std::int16_t>(-session_.blockSize);
     if (progressShown_) context_.prompts.updateProgress(0);
-    session_.lastPercent = 0;
 }
 
 void LinkEngine::ReportLostConnection() {
-    context_.prompts.tell(MessageText(Msg::RetryQuestion, language()));
+    context_.prompts.tell(Msg::ConnectionLost, language());
     FinishSession(false);
 }
 
@@ -263,13 +278,13 @@ void LinkEngine::RunCompletion() {
     switch (session_.operation) {
         case OperationType::ReadRadio:
             CompleteReadRadio(*this);
-            context_.prompts.tell(MessageText(Msg::ReadDone, language()));
+            context_.prompts.tell(Msg::ReadDone, language());
             break;
         case OperationType::ReadRadioRecord:
             CompleteReadRadioRecord(*this);
             break;
         case OperationType::WriteRadio:
-            context_.prompts.tell(MessageText(Msg::WriteDone, language()));
+            context_.prompts.tell(Msg::WriteDone, language());
             break;
         case OperationType::None:
             break;
@@ -288,7 +303,7 @@ int ProgressPercent(int address, int endAddress) {
 }
 
 void ClearLowerImage(RadioImage& image) {
-    std::fill(image.begin(), image.begin() + 512, std::uint8_t{0xFF});
+    std::fill(image.begin(), image.begin() + image::kUpperImage, std::uint8_t{0xFF});
 }
 
 }  // namespace tvr7::core

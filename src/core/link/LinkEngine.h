@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
-#include "core/link/LinkHost.h"
+#include "core/link/LinkEvents.h"
 #include "core/link/LinkSession.h"
+#include "core/link/LinkVersions.h"
 #include "core/link/ProgrammingPassword.h"
 #include "core/link/RadioImage.h"
 #include "core/model/Document.h"
@@ -17,17 +19,17 @@
 namespace tvr7::core {
 
 // Everything the link works with; all owned by the caller (the main window, the command-line
-// tool, a test) for the whole run.
+// tool, a test) for the whole run. `events` hears what the link did (may be empty).
 struct LinkContext {
     SerialLine& line;
     Timer& waitTimer;  // the 1500 ms answer timer; the engine only enables and disables it
     Prompts& prompts;
     Document& document;
     RadioImage& image;
-    LinkHost& host;
     LinkVersions& versions;
     InfoFlags& infoFlags;
     ProgrammingPassword& password;
+    LinkEventHandler events;
 };
 
 inline constexpr int kWaitTimerInterval = 1500;
@@ -55,6 +57,11 @@ public:
     // Whether the last operation that ran its exchange ended with success.
     bool lastSucceeded() const { return lastSucceeded_; }
     UiLanguage language() const { return context_.document.language(); }
+
+    void Report(LinkEvent event);
+    // The test-data block of a read waits here until the read has succeeded.
+    void KeepTestData(const TestDataTable& table) { receivedTestData_ = table; }
+    const std::optional<TestDataTable>& receivedTestData() const { return receivedTestData_; }
 
     // Set-up and tear-down.
     void BeginOperation(OperationType operation);
@@ -89,6 +96,8 @@ public:
 
 private:
     void Send(const Bytes& frame, int answerLength);
+    // The block plan of the operation, before identification may lower it.
+    void SetPlan();
     bool OpenConfiguredPort();
     void OnProgramCommandTimeout();
     void RunCompletion();
@@ -99,6 +108,7 @@ private:
     int configuredPort_ = 0;
     bool progressShown_ = false;
     bool lastSucceeded_ = false;
+    std::optional<TestDataTable> receivedTestData_;
 };
 
 // Percent of the way through the plan, rounded to the nearest integer with halves to even.

@@ -53,6 +53,8 @@ struct LinkSession {
     // One block below the first address: moving on adds blockSize before use.
     std::int16_t address = 0;
     std::int16_t endAddress = 0;
+    // The address of the read command last sent; -1 while no data answer is awaited.
+    std::int16_t requestedAddress = -1;
     bool receiveEnabled = false;
     std::int16_t programAttempts = 0;
     std::int16_t lastPercent = 0;

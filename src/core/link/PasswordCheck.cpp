@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/link/LinkEngine.h"
-#include "core/link/LinkTexts.h"
 
 namespace tvr7::core {
 
@@ -24,7 +23,7 @@ void CheckPassword(LinkEngine& engine, const Bytes& answer) {
         engine.RestartSession();
         return;
     }
-    context.prompts.tell(linktext::kPasswordFailure.in(engine.language()));
+    context.prompts.tell(Msg::PasswordFailure, engine.language());
     engine.FinishSession(false);
 }
 

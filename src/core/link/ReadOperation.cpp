@@ -2,17 +2,15 @@
 
 #include "core/link/IdentificationCheck.h"
 #include "core/link/ImageCodec.h"
+#include "core/link/ImageMap.h"
 #include "core/link/LinkEngine.h"
 #include "core/link/LinkTexts.h"
+#include "core/model/RadioFamily.h"
 #include "core/text/Messages.h"
 
 namespace tvr7::core {
 
 namespace {
-
-constexpr int kRecordAddress = 480;
-constexpr int kTestDataAddress = 496;
-constexpr int kBlockLength = 16;
 
 void GoOnAfterCheck(LinkEngine& engine) {
     if (!CheckIdentification(engine)) {
@@ -20,7 +18,7 @@ void GoOnAfterCheck(LinkEngine& engine) {
         return;
     }
     if (engine.context().document.testDataEnabled) {
-        engine.SendReadCommand(kTestDataAddress, kBlockLength);
+        engine.SendReadCommand(static_cast<int>(image::kTestDataBlock), image::kLinkBlockSize);
         return;
     }
     engine.NextReadBlock();
@@ -30,16 +28,15 @@ void GoOnAfterCheck(LinkEngine& engine) {
 
 void StartReadRadio(LinkEngine& engine) {
     LinkContext& context = engine.context();
-    context.host.CloseCurAllWindows();
+    engine.Report(LinkEvent::ReadStarting);
     engine.BeginOperation(OperationType::ReadRadio);
     if (!engine.PrepareSession()) {
         engine.AbandonOperation();
         return;
     }
     engine.ClosePort();
-    Message question{
-        MessageText(Msg::ReadQuestion, engine.language()), Icon::Question, Buttons::OkCancel, {}};
-    if (context.prompts.ask(question) != Answer::Ok) {
+    if (context.prompts.ask(Msg::ReadQuestion, engine.language(), Buttons::OkCancel) !=
+        Answer::Ok) {
         engine.AbandonOperation();
         return;
     }
@@ -70,7 +67,7 @@ void AdvanceReadRadio(LinkEngine& engine) {
             break;
         case ReadStep::AwaitingIdentificationAck:
             session.readStep = ReadStep::AwaitingRecordBlock;
-            engine.SendReadCommand(kRecordAddress, kBlockLength);
+            engine.SendReadCommand(image::kRecordBlock, image::kLinkBlockSize);
             break;
         case ReadStep::AwaitingRecordBlock:
             session.readStep = ReadStep::AwaitingRecordAck;
@@ -78,7 +75,7 @@ void AdvanceReadRadio(LinkEngine& engine) {
             break;
         case ReadStep::AwaitingRecordAck:
             session.readStep = ReadStep::AwaitingPasswordBlock;
-            engine.SendReadCommand(kRecordAddress, kBlockLength);
+            engine.SendReadCommand(image::kRecordBlock, image::kLinkBlockSize);
             break;
         case ReadStep::AwaitingPasswordBlock:
             session.readStep = ReadStep::AwaitingCheckAck;
@@ -138,23 +135,22 @@ void CompleteReadRadio(LinkEngine& engine) {
     LinkContext& context = engine.context();
     Document& document = context.document;
     MessageSuppression quiet(document);
-    context.host.CloseCurAllWindows();
+    engine.Report(LinkEvent::DocumentReplacing);
     DecodeDocument(document, context.image, context.infoFlags, engine.ident().bandCode);
-    if (engine.ident().firmwareVersion == "V200") {
+    if (engine.receivedTestData()) document.workingTestData = *engine.receivedTestData();
+    if (engine.ident().firmwareVersion == family::kV200) {
         context.versions.ConvertV200Data(document.WorkingRecord);
     }
-    // Named before the title is rebuilt, so the title never shows the file the radio replaced.
+    // Named before the event, so the title never shows the file the radio replaced.
     document.fileName = kNewFileName;
     document.neverSaved = true;
-    context.host.RebuildTitle();
-    context.host.Change_Language();
-    context.host.ShowChannelGrid();
+    engine.Report(LinkEvent::DocumentReplaced);
 }
 
 void CompleteReadRadioRecord(LinkEngine& engine) {
     LinkContext& context = engine.context();
     DecodeRecord(context.image, context.document.localMessage, context.infoFlags);
-    context.host.ShowLocalMessage();
+    engine.Report(LinkEvent::RecordRead);
 }
 
 }  // namespace tvr7::core

@@ -4,6 +4,7 @@
 
 #include "core/link/Frames.h"
 #include "core/link/ImageCodec.h"
+#include "core/link/ImageMap.h"
 #include "core/link/LinkEngine.h"
 #include "core/link/PasswordCheck.h"
 
@@ -11,12 +12,10 @@ namespace tvr7::core {
 
 namespace {
 
-constexpr int kTestDataAddress = 496;
-constexpr int kRecordAddress = 480;
-constexpr int kPresetAddress = 320;
-constexpr std::size_t kResetAllowedAddress = 331;
-constexpr std::size_t kPresetAnswerByte = 15;
-constexpr std::size_t kIdentFirstAddress = 416;
+constexpr int kTestDataAddress = static_cast<int>(image::kTestDataBlock);
+// kResetAllowed's byte in the answer for the preset block.
+constexpr std::size_t kPresetAnswerByte =
+    frame::kDataHeaderLength + image::kResetAllowed - image::kPresetBlock;
 
 bool IsOperation(const LinkSession& session, OperationType operation) {
     return session.operation == operation;
@@ -39,16 +38,17 @@ void TakeIdentification(LinkEngine& engine, const Bytes& answer) {
     engine.ident() = frame::ParseIdent(answer);
     RadioImage& image = engine.context().image;
     // The band (byte 6) and the flags (byte 12) stay out of the image.
-    for (std::size_t k = 0; k <= 11; ++k) {
-        if (k != 6) image[kIdentFirstAddress + k] = answer[k];
+    for (std::size_t k = 0; k < image::kIdentificationSize; ++k) {
+        if (k != 6) image[image::kIdentification + k] = answer[k];
     }
 }
 
 void TakeTestData(LinkEngine& engine, const Bytes& answer) {
-    // The block at 496 feeds the test-data table only; the image keeps what it had there.
+    // The test-data block feeds the test-data table only, and only once the read has
+    // succeeded; the image keeps what it had there.
     std::span<const std::uint8_t, kTestDataBlockSize> data(answer.data() + frame::kDataHeaderLength,
                                                            kTestDataBlockSize);
-    engine.context().document.workingTestData = DecodeBlock(data);
+    engine.KeepTestData(DecodeBlock(data));
 }
 
 void TakeBlock(LinkEngine& engine, const Bytes& answer) {
@@ -65,9 +65,18 @@ void TakeBlock(LinkEngine& engine, const Bytes& answer) {
     }
 }
 
-bool IsPlannedBlock(const LinkSession& session, const Bytes& answer) {
-    return session.address >= 0 && frame::IsDataFrameFor(answer, session.address) &&
+// A data answer counts only for the block last asked for, in the length asked for.
+bool AnswersRequest(const LinkSession& session, const Bytes& answer) {
+    return session.requestedAddress >= 0 &&
+           frame::IsDataFrameFor(answer, session.requestedAddress) &&
            answer[3] == session.blockSize;
+}
+
+bool AwaitsPlannedBlock(const LinkSession& session) {
+    return (IsOperation(session, OperationType::ReadRadio) ||
+            IsOperation(session, OperationType::ReadRadioRecord)) &&
+           session.readStep == ReadStep::AwaitingData && session.address >= 0 &&
+           session.requestedAddress == session.address;
 }
 
 }  // namespace
@@ -83,32 +92,29 @@ bool Recognise(LinkEngine& engine, const Bytes& answer) {
         engine.Advance();
         return true;
     }
-    if (frame::IsDataFrameFor(answer, kTestDataAddress) &&
-        (Reads(session, ReadStep::AwaitingData) || Writes(session, WriteStep::AwaitingWriteAck) ||
-         IsOperation(session, OperationType::ReadRadioRecord))) {
+    if (!AnswersRequest(session, answer)) return false;
+    const int address = session.requestedAddress;
+    if (address == kTestDataAddress && Reads(session, ReadStep::AwaitingData)) {
         TakeTestData(engine, answer);
         engine.Advance();
         return true;
     }
-    if (frame::IsDataFrameFor(answer, kRecordAddress) &&
-        (Reads(session, ReadStep::AwaitingRecordBlock) ||
-         Writes(session, WriteStep::AwaitingRecordBlock))) {
+    if (address == image::kRecordBlock && (Reads(session, ReadStep::AwaitingRecordBlock) ||
+                                           Writes(session, WriteStep::AwaitingRecordBlock))) {
         engine.Advance();
         return true;
     }
-    if (frame::IsDataFrameFor(answer, kRecordAddress) &&
-        (Reads(session, ReadStep::AwaitingPasswordBlock) ||
-         Writes(session, WriteStep::AwaitingPasswordBlock))) {
+    if (address == image::kRecordBlock && (Reads(session, ReadStep::AwaitingPasswordBlock) ||
+                                           Writes(session, WriteStep::AwaitingPasswordBlock))) {
         CheckPassword(engine, answer);
         return true;
     }
-    if (frame::IsDataFrameFor(answer, kPresetAddress) &&
-        Writes(session, WriteStep::AwaitingPresetBlock)) {
-        engine.context().image[kResetAllowedAddress] = answer[kPresetAnswerByte];
+    if (address == image::kPresetBlock && Writes(session, WriteStep::AwaitingPresetBlock)) {
+        engine.context().image[image::kResetAllowed] = answer[kPresetAnswerByte];
         engine.Advance();
         return true;
     }
-    if (IsPlannedBlock(session, answer)) {
+    if (AwaitsPlannedBlock(session)) {
         TakeBlock(engine, answer);
         engine.Advance();
         return true;

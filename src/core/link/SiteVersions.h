@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/link/LinkHost.h"
+#include "core/link/LinkVersions.h"
 #include "core/platform/ProcessLauncher.h"
 #include "core/platform/Prompts.h"
 #include "core/storage/VersionTable.h"

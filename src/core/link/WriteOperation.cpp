@@ -4,6 +4,7 @@
 
 #include "core/link/IdentificationCheck.h"
 #include "core/link/ImageCodec.h"
+#include "core/link/ImageMap.h"
 #include "core/link/LinkEngine.h"
 #include "core/link/LinkTexts.h"
 #include "core/text/Messages.h"
@@ -12,18 +13,12 @@ namespace tvr7::core {
 
 namespace {
 
-constexpr int kRecordAddress = 480;
-constexpr int kPresetAddress = 320;
-constexpr int kTestDataAddress = 496;
-constexpr int kBlockLength = 16;
-constexpr int kFullPlanThreshold = 512;
-constexpr int kFirstSectionEnd = 432;
-constexpr int kRecordAreaStart = 448;
-constexpr int kSecondSectionStart = 512;
+// A plan that reaches the upper image is written in two sections.
+constexpr int kFullPlanThreshold = image::kUpperImage;
 
 void SendTestDataBlock(LinkEngine& engine) {
     const TestDataBlock block = EncodeBlock(engine.context().document.workingTestData);
-    engine.SendDataFrame(kTestDataAddress, block);
+    engine.SendDataFrame(static_cast<int>(image::kTestDataBlock), block);
 }
 
 void GoOnAfterCheck(LinkEngine& engine) {
@@ -48,7 +43,7 @@ WriteCommand::WriteCommand(LinkEngine& engine, Timer& waitSaveDataTimer)
 WriteCommand::~WriteCommand() { waitSaveDataTimer_.setHandler(nullptr); }
 
 void WriteCommand::Start() {
-    engine_.context().host.ValidateOpenEditors();
+    engine_.Report(LinkEvent::WriteEncoding);
     waitSaveDataTimer_.setEnabled(true);
 }
 
@@ -56,7 +51,7 @@ void WriteCommand::OnWaitSaveDataTimer() {
     waitSaveDataTimer_.setEnabled(false);
     LinkContext& context = engine_.context();
     if (context.document.WorkingRecord.channelCount <= 0) {
-        context.prompts.tell(MessageText(Msg::NoChannelToWrite, engine_.language()));
+        context.prompts.tell(Msg::NoChannelToWrite, engine_.language());
         return;
     }
     engine_.BeginOperation(OperationType::WriteRadio);
@@ -64,9 +59,8 @@ void WriteCommand::OnWaitSaveDataTimer() {
         engine_.AbandonOperation();
         return;
     }
-    Message question{
-        MessageText(Msg::WriteQuestion, engine_.language()), Icon::Question, Buttons::OkCancel, {}};
-    if (context.prompts.ask(question) != Answer::Ok) {
+    if (context.prompts.ask(Msg::WriteQuestion, engine_.language(), Buttons::OkCancel) !=
+        Answer::Ok) {
         engine_.ClosePort();
         engine_.AbandonOperation();
         return;
@@ -89,7 +83,7 @@ void AdvanceWriteRadio(LinkEngine& engine) {
             break;
         case WriteStep::AwaitingIdentificationAck:
             session.writeStep = WriteStep::AwaitingRecordBlock;
-            engine.SendReadCommand(kRecordAddress, kBlockLength);
+            engine.SendReadCommand(image::kRecordBlock, image::kLinkBlockSize);
             break;
         case WriteStep::AwaitingRecordBlock:
             session.writeStep = WriteStep::AwaitingRecordAck;
@@ -97,7 +91,7 @@ void AdvanceWriteRadio(LinkEngine& engine) {
             break;
         case WriteStep::AwaitingRecordAck:
             session.writeStep = WriteStep::AwaitingPasswordBlock;
-            engine.SendReadCommand(kRecordAddress, kBlockLength);
+            engine.SendReadCommand(image::kRecordBlock, image::kLinkBlockSize);
             break;
         case WriteStep::AwaitingPasswordBlock:
             session.writeStep = WriteStep::AwaitingPasswordAck;
@@ -105,7 +99,7 @@ void AdvanceWriteRadio(LinkEngine& engine) {
             break;
         case WriteStep::AwaitingPasswordAck:
             session.writeStep = WriteStep::AwaitingPresetBlock;
-            engine.SendReadCommand(kPresetAddress, kBlockLength);
+            engine.SendReadCommand(image::kPresetBlock, image::kLinkBlockSize);
             break;
         case WriteStep::AwaitingPresetBlock:
             session.writeStep = WriteStep::AwaitingCheckAck;
@@ -131,12 +125,12 @@ void NextWriteBlock(LinkEngine& engine) {
     LinkSession& session = engine.session();
     session.address = static_cast<std::int16_t>(session.address + session.blockSize);
     if (session.endAddress > kFullPlanThreshold) {
-        if (session.address == kFirstSectionEnd) {
+        if (session.address == image::kFirstSectionEnd) {
             engine.SendSectionMark(1);
             return;
         }
-        if (session.address == kRecordAreaStart) {
-            session.address = kSecondSectionStart;
+        if (session.address == image::kRecordAreaEnd) {
+            session.address = image::kSecondSectionStart;
         } else if (session.address == session.endAddress) {
             engine.SendSectionMark(2);
             return;
@@ -149,9 +143,9 @@ void NextWriteBlock(LinkEngine& engine) {
     }
     const RadioImage& image = engine.context().image;
     engine.UpdateProgress(session.address);
-    engine.SendDataFrame(session.address,
-                         std::span<const std::uint8_t>(image.data() + session.address,
-                                                       static_cast<std::size_t>(kBlockLength)));
+    engine.SendDataFrame(session.address, std::span<const std::uint8_t>(
+                                              image.data() + session.address,
+                                              static_cast<std::size_t>(image::kLinkBlockSize)));
 }
 
 }  // namespace tvr7::core

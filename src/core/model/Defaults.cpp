@@ -1,5 +1,7 @@
 #include "core/model/Defaults.h"
 
+#include "core/model/RadioFamily.h"
+
 namespace tvr7::core {
 
 OptionFeatures DefaultOptionFeatures() {
@@ -99,8 +101,8 @@ LocalMessageRecord DefaultLocalMessageRecord(const Clock& clock) {
     r.productionDate.assignValueThenNul(date);
     r.maintenanceDate.assignValueThenNul(date);
     r.maintenanceReason.assignValueThenNul("");
-    r.firmwareVersion = "V3.00";
-    r.modelCode = "MX7KA";
+    r.firmwareVersion = std::string(family::kRecordFirmwareVersion);
+    r.modelCode = std::string(family::kModelCode);
     r.areaCode = "";
     r.batchNumber.assign(TwoDigits(today.month) + "-1-E-1");
     r.userCode.assign("001A");

@@ -17,7 +17,7 @@ double Document::UpperLimit(FrequencyKind kind) const {
 
 void Document::Warn(Msg message) const {
     if (suppressMessages) return;
-    prompts_.tell(MessageText(message, language()), Icon::Warning);
+    prompts_.tell(message, language(), Icon::Warning);
 }
 
 }  // namespace tvr7::core

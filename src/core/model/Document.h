@@ -4,6 +4,7 @@
 
 #include "core/model/Band.h"
 #include "core/model/RadioData.h"
+#include "core/model/RadioFamily.h"
 #include "core/model/UserEvents.h"
 #include "core/model/Views.h"
 #include "core/platform/Clock.h"
@@ -34,9 +35,9 @@ public:
     TestDataTable workingTestData{};
     TestDataTable savedTestData{};
 
-    std::string modelCode = "MX7KA";  // trimmed model code state
+    std::string modelCode{family::kModelCode};  // trimmed model code state
     BandState band;
-    std::string firmwareVersion = "V300";
+    std::string firmwareVersion{family::kDataVersion};
     std::string fileName = kNewFileName;
     bool neverSaved = true;
     // Set while a file loads, a model change runs or a radio image decodes: no frequency warnings.

@@ -53,7 +53,7 @@ std::string StoredToDisplay(const Document& document, std::string_view stored) {
     if (IsNoFrequency(stored)) return {};
     std::optional<double> value = StoredToMhz(stored);
     if (!value) {
-        document.prompts().tell("Not IsNumeric");
+        document.prompts().tell(Msg::NotNumeric, document.language());
         return FormatPlain(document.band.lower);
     }
     return FormatDisplay(*value);

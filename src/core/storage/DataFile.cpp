@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/model/Defaults.h"
+#include "core/model/RadioFamily.h"
 #include "core/platform/StagedWrites.h"
 #include "core/storage/DataFileLayout.h"
 #include "core/storage/DocumentFileNames.h"
@@ -15,7 +16,6 @@ namespace tvr7::core {
 namespace {
 
 constexpr const char* kModelError = "Model Error!";
-constexpr const char* kFallbackStartupFile = "Init/MX7KA_2.dat";
 
 void ShowMessage(const Document& document, Msg message) {
     document.prompts().tell(MessageText(message, document.language()));
@@ -49,9 +49,9 @@ bool WantsOtherProgram(const Document& document, const ProgramSite& site,
 }
 
 std::string OwnStartupFile(const Document& document, const std::string& programFolder) {
-    return InProgramFolder(programFolder, "Init/" + document.modelCode + "_" +
-                                              std::to_string(BandIndexOf(document.band.label)) +
-                                              ".dat");
+    return InProgramFolder(
+        programFolder,
+        family::StartupFileName(document.modelCode, BandIndexOf(document.band.label)));
 }
 
 void TakeIntoDocument(Document& document, const RadioData& record, const std::string& name) {
@@ -63,9 +63,7 @@ void TakeIntoDocument(Document& document, const RadioData& record, const std::st
 }  // namespace
 
 std::string DataVersionOfModel(const std::string& modelCode) {
-    if (modelCode == "MX7KA") return "V300";
-    if (modelCode == "MX7KB") return "V200";
-    return {};
+    return family::DataVersionOfModel(modelCode);
 }
 
 RadioFlags ReadFlagsFile(const std::string& dataFileName) {
@@ -113,8 +111,8 @@ bool OpenDataFile(Document& document, const std::string& name, const ProgramSite
         return false;
     }
     if (!IsCompatible(site.versions, document.firmwareVersion, dataVersion)) {
-        if (dataVersion == "V200") {
-            record->modelCode.assign("MX7KA");
+        if (dataVersion == family::kV200) {
+            record->modelCode.assign(std::string(family::kModelCode));
             ConvertV200Data(*record);
         } else if (WantsOtherProgram(document, site, dataVersion)) {
             HandOverToProgram(site, document.languageState(), document.prompts(), launcher,
@@ -160,7 +158,8 @@ bool SaveDataFile(Document& document) {
 std::string StartupDataFileName(const Document& document, const std::string& programFolder) {
     std::string own = OwnStartupFile(document, programFolder);
     if (RegularFileSize(own) >= 0) return own;
-    return InProgramFolder(programFolder, kFallbackStartupFile);
+    return InProgramFolder(programFolder,
+                           family::StartupFileName(family::kModelCode, family::kFallbackBand));
 }
 
 void LoadStartupDataFile(Document& document, const std::string& programFolder) {

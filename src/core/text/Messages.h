@@ -6,8 +6,11 @@
 
 namespace tvr7::core {
 
-// The shared message table. Texts are taken in the language current when shown.
+// The program's messages by name: every message the core shows carries one, so that answers
+// from the command line or a script never depend on its text. Texts are taken in the language
+// current when shown.
 enum class Msg {
+    Unnamed,  // a text with no entry here (an error tag, a text from a language file)
     NoChannelToWrite,
     NewDocument,
     FileType,
@@ -27,6 +30,13 @@ enum class Msg {
     WarningTitle,
     InvalidDataTitle,
     OutOfRange,
+    NotNumeric,  // a stored frequency that is no number
+    // The radio link's own.
+    ConnectionLost,
+    RadioKilled,
+    RadioStunned,
+    PasswordFailure,
+    VersionQuestion,  // built from the program's language file, naming both versions
 };
 
 std::string MessageText(Msg message, UiLanguage language);

@@ -5,6 +5,7 @@
 #include "core/link/PortPins.h"
 #include "core/link/Ports.h"
 #include "core/model/Band.h"
+#include "core/model/RadioFamily.h"
 #include "core/storage/InfoFlagsFile.h"
 #include "core/storage/TestDataFiles.h"
 #include "gui/app/DemoRadio.h"
@@ -106,9 +107,9 @@ void Application::ForceDecimalPoint() { decimalSeparator_.ForceDecimalPoint(); }
 void Application::ChooseLanguageAndDefaults() {
     language_.current = core::LanguageForLocale(environment_.systemLocaleId);
     language_.start = language_.current;
-    document_.modelCode = "MX7KA";
+    document_.modelCode = core::family::kModelCode;
     document_.SetBand(core::kUhfBandLabel);
-    document_.firmwareVersion = "V300";
+    document_.firmwareVersion = core::family::kDataVersion;
 }
 
 void Application::ReadDecTableFile() {
@@ -179,9 +180,12 @@ void Application::CreateMainWindow() {
 }
 
 void Application::CreateRadioLink() {
-    RadioLinkParts parts{document_, prompts_,    *mainWindow_, site_,     language_,
-                         launcher_, portSource_, infoFlags_,   password_, configuredPort_};
-    radioLink_ = std::make_unique<RadioLink>(parts);
+    frmMain* window = mainWindow_.get();
+    qt::RadioLinkParts parts{
+        document_,  prompts_,  site_,
+        language_,  launcher_, portSource_,
+        infoFlags_, password_, [window](core::LinkEvent event) { window->OnLinkEvent(event); }};
+    radioLink_ = std::make_unique<RadioLink>(parts, configuredPort_);
     mainWindow_->AttachRadio(radioLink_.get());
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/link/ImageCodec.h"
 #include "core/link/ImageMap.h"
+#include "core/link/LinkEngine.h"
 #include "core/storage/DataFile.h"
 
 namespace tvr7::gui {
@@ -71,7 +72,7 @@ bool DemoRadio::WriteMemory(core::Document& scratch, const std::string& path) {
     core::NewDocument(scratch, programFolder_);
     FillDemoChannels(scratch);
     core::RadioImage image{};
-    std::fill(image.begin(), image.begin() + 512, std::uint8_t{0xFF});
+    core::ClearLowerImage(image);
     core::EncodeDocument(scratch, image);
     FillDemoRecord(image);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);

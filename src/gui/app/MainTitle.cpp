@@ -1,10 +1,11 @@
 #include "gui/app/MainTitle.h"
 
+#include "core/model/RadioFamily.h"
+
 namespace tvr7::gui {
 
 std::string ModelDisplayName(std::string_view modelCode) {
-    if (modelCode == "MX7KA" || modelCode == "MX7KB") return "TVR-7";
-    return std::string(modelCode);
+    return core::family::DisplayName(modelCode);
 }
 
 std::string ShortFileName(std::string_view path) {

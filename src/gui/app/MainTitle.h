@@ -5,7 +5,7 @@
 
 namespace tvr7::gui {
 
-// "TVR-7" for the model codes MX7KA and MX7KB; any other code shows as itself.
+// The family's display name for its model codes; any other code shows as itself.
 std::string ModelDisplayName(std::string_view modelCode);
 
 // The document file name after its last path separator.

@@ -1,40 +1,20 @@
 #include "gui/app/RadioLink.h"
 
-#include "core/link/ReadOperation.h"
-
 namespace tvr7::gui {
 
-RadioLink::RadioLink(const RadioLinkParts& parts)
-    : configuredPort_(parts.configuredPort),
-      line_(parts.ports),
-      waitTimer_(core::kWaitTimerInterval),
-      waitSaveDataTimer_(core::kWaitSaveDataInterval),
-      versions_(parts.site, parts.language, parts.prompts, parts.launcher),
-      engine_(core::LinkContext{line_, waitTimer_, parts.prompts, parts.document, image_,
-                                parts.host, versions_, parts.infoFlags, parts.password}),
-      write_(engine_, waitSaveDataTimer_) {}
+RadioLink::RadioLink(const qt::RadioLinkParts& parts, const int& configuredPort)
+    : configuredPort_(configuredPort), link_(parts) {}
 
 RadioLink::~RadioLink() { ClosePort(); }
 
-void RadioLink::ReadFromRadio() {
-    engine_.setConfiguredPort(configuredPort_);
-    core::StartReadRadio(engine_);
-}
+void RadioLink::ReadFromRadio() { link_.StartRead(configuredPort_); }
 
-void RadioLink::WriteToRadio() {
-    engine_.setConfiguredPort(configuredPort_);
-    write_.Start();
-}
+void RadioLink::WriteToRadio() { link_.StartWrite(configuredPort_); }
 
-void RadioLink::ReadRadioRecord() {
-    engine_.setConfiguredPort(configuredPort_);
-    core::StartReadRadioRecord(engine_);
-}
+void RadioLink::ReadRadioRecord() { link_.StartReadRecord(configuredPort_); }
 
-void RadioLink::SetIdle() { engine_.AbandonOperation(); }
+void RadioLink::SetIdle() { link_.engine().AbandonOperation(); }
 
-void RadioLink::ClosePort() {
-    if (line_.isOpen()) line_.close();
-}
+void RadioLink::ClosePort() { link_.ClosePort(); }
 
 }  // namespace tvr7::gui

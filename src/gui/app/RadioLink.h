@@ -1,41 +1,15 @@
 #pragma once
 
-#include "core/link/LinkEngine.h"
-#include "core/link/LinkHost.h"
-#include "core/link/ProgrammingPassword.h"
-#include "core/link/RadioImage.h"
-#include "core/link/SiteVersions.h"
-#include "core/link/WriteOperation.h"
-#include "core/model/Document.h"
-#include "core/model/InfoFlags.h"
-#include "core/platform/ProcessLauncher.h"
-#include "core/storage/VersionTable.h"
 #include "gui/app/RadioCommands.h"
-#include "qt/LinuxPortSource.h"
-#include "qt/QtSerialLine.h"
-#include "qt/QtTimer.h"
+#include "qt/QtRadioLink.h"
 
 namespace tvr7::gui {
 
-// Everything the radio link is built from.
-struct RadioLinkParts {
-    core::Document& document;
-    core::Prompts& prompts;
-    core::LinkHost& host;
-    const core::ProgramSite& site;
-    const core::LanguageState& language;
-    core::ProcessLauncher& launcher;
-    const qt::LinuxPortSource& ports;
-    core::InfoFlags& infoFlags;
-    core::ProgrammingPassword& password;
-    const int& configuredPort;
-};
-
-// The radio link of the program: the serial port, the link's timers and the link engine, with
-// the three radio commands of the main window.
+// The radio link of the program: the three radio commands of the main window, on the port
+// configured when each starts.
 class RadioLink : public RadioCommands {
 public:
-    explicit RadioLink(const RadioLinkParts& parts);
+    RadioLink(const qt::RadioLinkParts& parts, const int& configuredPort);
     ~RadioLink() override;
     RadioLink(const RadioLink&) = delete;
     RadioLink& operator=(const RadioLink&) = delete;
@@ -48,13 +22,7 @@ public:
 
 private:
     const int& configuredPort_;
-    qt::QtSerialLine line_;
-    qt::QtTimer waitTimer_;
-    qt::QtTimer waitSaveDataTimer_;
-    core::RadioImage image_{};
-    core::SiteVersions versions_;
-    core::LinkEngine engine_;
-    core::WriteCommand write_;
+    qt::QtRadioLink link_;
 };
 
 }  // namespace tvr7::gui

@@ -430,6 +430,26 @@ void frmMain::CloseCurAllWindows() {
     for (QDialog* dialog : findChildren<QDialog*>()) dialog->close();
 }
 
+void frmMain::OnLinkEvent(core::LinkEvent event) {
+    switch (event) {
+        case core::LinkEvent::ReadStarting:
+        case core::LinkEvent::DocumentReplacing:
+            CloseCurAllWindows();
+            break;
+        case core::LinkEvent::DocumentReplaced:
+            RefreshTitle();
+            Change_Language();
+            ShowChannelGrid();
+            break;
+        case core::LinkEvent::RecordRead:
+            ShowLocalMessage();
+            break;
+        case core::LinkEvent::WriteEncoding:
+            ValidateOpenEditors();
+            break;
+    }
+}
+
 void frmMain::ValidateOpenEditors() {
     for (QMdiSubWindow* window : OpenChildWindows()) {
         if (auto* editor = dynamic_cast<EditorWindow*>(window->widget())) {

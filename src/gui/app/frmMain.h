@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "core/link/LinkHost.h"
+#include "core/link/LinkEvents.h"
 #include "core/link/ProgrammingPassword.h"
 #include "core/model/Document.h"
 #include "core/platform/PortSource.h"
@@ -73,7 +73,7 @@ struct MainMenus {
 
 // The frame of the program: menus, toolbar, tree panel, status bar and the child windows of
 // the editors. It runs the document commands; the document and its files live elsewhere.
-class frmMain : public QMainWindow, public core::LinkHost, public EditorHost {
+class frmMain : public QMainWindow, public EditorHost {
     Q_OBJECT
 public:
     explicit frmMain(const MainWindowContext& context, QWidget* parent = nullptr);
@@ -88,8 +88,8 @@ public:
     void Form_Activate();
 
     void LoadNewDoc() override;
-    void CloseCurAllWindows() override;
-    void Change_Language() override;
+    void CloseCurAllWindows();
+    void Change_Language();
     void ShowCHInfo(bool show) override;
     // The save question for a modified document; false when the command should not go on.
     bool OfferToSaveChanges() override;
@@ -100,11 +100,11 @@ public:
     void RefreshTitle();
     void CascadeChildWindows();
 
-    // What the radio link asks of the window.
-    void ValidateOpenEditors() override;
-    void RebuildTitle() override { RefreshTitle(); }
-    void ShowChannelGrid() override;
-    void ShowLocalMessage() override;
+    // What the window does about what the radio link reports.
+    void OnLinkEvent(core::LinkEvent event);
+    void ValidateOpenEditors();
+    void ShowChannelGrid();
+    void ShowLocalMessage();
 
     // Child windows that are open (not closed), for the window list and for tests.
     QList<QMdiSubWindow*> OpenChildWindows() const;

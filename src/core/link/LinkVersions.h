@@ -6,23 +6,6 @@
 
 namespace tvr7::core {
 
-// What the radio operations need of the main window. The window implements it; the
-// command-line tool and tests stand in for it.
-class LinkHost {
-public:
-    virtual ~LinkHost() = default;
-    // Unloads every window of the program except the main window.
-    virtual void CloseCurAllWindows() = 0;
-    // Open editors store what is being typed, before a write encodes the document.
-    virtual void ValidateOpenEditors() = 0;
-    virtual void RebuildTitle() = 0;
-    virtual void Change_Language() = 0;
-    // Loads the channel grid and cascades the child windows.
-    virtual void ShowChannelGrid() = 0;
-    // Shows the local message window modally after a record read.
-    virtual void ShowLocalMessage() = 0;
-};
-
 // The version table and the hand-over to another program version, as the link needs them.
 class LinkVersions {
 public:

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/link/LinkEngine.h"
+#include "core/link/LinkEvents.h"
+#include "core/link/ProgrammingPassword.h"
+#include "core/link/RadioImage.h"
+#include "core/link/SiteVersions.h"
+#include "core/link/WriteOperation.h"
+#include "core/model/Document.h"
+#include "core/model/InfoFlags.h"
+#include "core/platform/ProcessLauncher.h"
+#include "core/storage/VersionTable.h"
+#include "qt/LinuxPortSource.h"
+#include "qt/QtSerialLine.h"
+#include "qt/QtTimer.h"
+
+namespace tvr7::qt {
+
+// Everything a radio link is built from; all owned by the caller for the whole run.
+struct RadioLinkParts {
+    core::Document& document;
+    core::Prompts& prompts;
+    const core::ProgramSite& site;
+    const core::LanguageState& language;
+    core::ProcessLauncher& launcher;
+    const LinuxPortSource& ports;
+    core::InfoFlags& infoFlags;
+    core::ProgrammingPassword& password;
+    core::LinkEventHandler events;
+};
+
+// The radio link on Qt: the serial line, the answer timer, the write's deferred start, the
+// version table and the link engine, as the program window and tvr7-cli both run them.
+class QtRadioLink {
+public:
+    explicit QtRadioLink(const RadioLinkParts& parts);
+    ~QtRadioLink();
+    QtRadioLink(const QtRadioLink&) = delete;
+    QtRadioLink& operator=(const QtRadioLink&) = delete;
+
+    // The three radio commands on the port given; each returns once the operation is under
+    // way, and the event loop runs it to its end.
+    void StartRead(int portNumber);
+    void StartWrite(int portNumber);
+    void StartReadRecord(int portNumber);
+    // The write without the wait for editors to store their typing, for callers that have none.
+    void StartWriteNow(int portNumber);
+
+    void ClosePort();
+
+    core::LinkEngine& engine() { return engine_; }
+    const core::LinkEngine& engine() const { return engine_; }
+    const core::RadioImage& image() const { return image_; }
+
+private:
+    QtSerialLine line_;
+    QtTimer waitTimer_;
+    QtTimer waitSaveDataTimer_;
+    core::RadioImage image_{};
+    core::SiteVersions versions_;
+    core::LinkEngine engine_;
+    core::WriteCommand writeCommand_;
+};
+
+}  // namespace tvr7::qt
