@@ -122,7 +122,9 @@ TEST_F(SettingsFilesTest, EveryLineEndKeepsSettingsAndItsOwnStyle) {
              {"CR", "[language]\rIsFirstRun=1\rcomPort=7\r",
               "[language]\rIsFirstRun=0\rcomPort=7\rStopBit=1\r"},
              {"last line CR", "[language]\r\nIsFirstRun=1\r\ncomPort=7\r",
-              "[language]\r\nIsFirstRun=0\r\ncomPort=7\rStopBit=1\r\n"},
+              "[language]\r\nIsFirstRun=0\r\ncomPort=7\rStopBit=1\r"},
+             {"mixed", "[language]\rIsFirstRun=1\rcomPort=7\n\n[x]\ny=2",
+              "[language]\rIsFirstRun=0\rcomPort=7\nStopBit=1\n\n[x]\ny=2"},
              {"no end", "[language]\rIsFirstRun=1\rcomPort=7",
               "[language]\rIsFirstRun=0\rcomPort=7\rStopBit=1\r"},
          }) {

@@ -157,9 +157,16 @@ std::string WithProfileString(std::string_view text, std::string_view section, s
             std::string(text.substr(0, line.start)) + keyLine + std::string(text.substr(textEnd));
     } else if (place.sectionLine) {
         const Line& last = lines[place.lastLineOfSection];
-        bool lastHasBreak = last.end > last.start + last.text.size();
-        updated = std::string(text.substr(0, last.end)) + (lastHasBreak ? "" : lineBreak) +
-                  keyLine + lineBreak + std::string(text.substr(last.end));
+        std::string_view lastBreak =
+            text.substr(last.start + last.text.size(), last.end - last.start - last.text.size());
+        // The new line ends as the one before it: a lone CR put before a following LF would
+        // join it into one CR LF break and swallow a line.
+        if (lastBreak.empty()) {
+            updated = std::string(text.substr(0, last.end)) + lineBreak + keyLine + lineBreak;
+        } else {
+            updated = std::string(text.substr(0, last.end)) + keyLine + std::string(lastBreak) +
+                      std::string(text.substr(last.end));
+        }
     } else {
         updated = std::string(text) + (EndsWithBreak(text) ? "" : lineBreak) + "[" +
                   std::string(section) + "]" + lineBreak + keyLine + lineBreak;

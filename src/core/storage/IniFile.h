@@ -23,7 +23,8 @@ bool WriteProfileString(const std::string& path, const std::string& section, con
                         const std::string& value);
 
 // The same two operations on the text of a file already in memory. Writing gives the new text;
-// a line it adds ends as the file's first line does (CR LF for a file without line breaks).
+// a line it adds ends as the line before it, or at the end of the file as the file's first line
+// does (CR LF for a file without line breaks).
 std::string ProfileStringIn(std::string_view text, std::string_view section, std::string_view key,
                             const std::string& fallback, std::size_t bufferSize);
 std::string WithProfileString(std::string_view text, std::string_view section, std::string_view key,
