@@ -107,6 +107,44 @@ TEST_F(SettingsFilesTest, FirstRunIsClearedAndPortWritten) {
     EXPECT_EQ(ReadProfileString(setup, "language", "IsFirstRun", "", 512), "0");
 }
 
+// Files saved by other editors end their lines in LF or a lone CR; a start of the program must
+// neither lose the pinned port nor glue a new key onto the last line.
+TEST_F(SettingsFilesTest, EveryLineEndKeepsSettingsAndItsOwnStyle) {
+    std::string setup = program + "/language/mysetup.ini";
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"CR LF", "[language]\r\nIsFirstRun=1\r\ncomPort=7\r\n",
+              "[language]\r\nIsFirstRun=0\r\ncomPort=7\r\nStopBit=1\r\n"},
+             {"LF", "[language]\nIsFirstRun=1\ncomPort=7\n",
+              "[language]\nIsFirstRun=0\ncomPort=7\nStopBit=1\n"},
+             {"CR", "[language]\rIsFirstRun=1\rcomPort=7\r",
+              "[language]\rIsFirstRun=0\rcomPort=7\rStopBit=1\r"},
+             {"last line CR", "[language]\r\nIsFirstRun=1\r\ncomPort=7\r",
+              "[language]\r\nIsFirstRun=0\r\ncomPort=7\rStopBit=1\r"},
+             {"mixed", "[language]\rIsFirstRun=1\rcomPort=7\n\n[x]\ny=2",
+              "[language]\rIsFirstRun=0\rcomPort=7\nStopBit=1\n\n[x]\ny=2"},
+             {"no end", "[language]\rIsFirstRun=1\rcomPort=7",
+              "[language]\rIsFirstRun=0\rcomPort=7\rStopBit=1\r"},
+         }) {
+        WriteText(setup, c.before);
+        StartupSettings settings = ReadStartupSettings(program);
+        EXPECT_TRUE(settings.isFirstRun) << c.name;
+        EXPECT_EQ(settings.comPort, 7) << c.name;
+
+        ASSERT_TRUE(ClearFirstRun(program));
+        ASSERT_TRUE(WriteProfileString(setup, "language", "StopBit", "1"));
+        ASSERT_TRUE(WriteComPort(program, 7));
+        EXPECT_EQ(ReadText(setup), c.after) << c.name;
+        settings = ReadStartupSettings(program);
+        EXPECT_EQ(settings.comPort, 7) << c.name;
+        EXPECT_EQ(settings.stopBit, 1) << c.name;
+    }
+}
+
 TEST_F(SettingsFilesTest, SettingValuesConvertAsTheProgramReadsThem) {
     for (auto [text, value] : std::vector<std::pair<std::string, bool>>{{"True", true},
                                                                         {"true", true},

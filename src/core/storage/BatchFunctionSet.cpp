@@ -25,10 +25,15 @@ BatchFunctionSet LoadBatchFunctionSet(const std::string& programFolder) {
     } else {
         Bytes bytes;
         if (!ReadWholeFile(path, bytes)) return set;
-        // A short record reads as if padded with zeros.
-        bytes.resize(set.size(), 0);
-        for (std::size_t k = 0; k < set.size(); ++k) set[k] = bytes[k];
+        return BatchFunctionSetFromBytes(bytes);
     }
+    for (std::size_t reserved : {5, 10, 11, 12}) set[reserved] = 0;
+    return set;
+}
+
+BatchFunctionSet BatchFunctionSetFromBytes(const Bytes& bytes) {
+    BatchFunctionSet set{};
+    for (std::size_t k = 0; k < set.size() && k < bytes.size(); ++k) set[k] = bytes[k];
     for (std::size_t reserved : {5, 10, 11, 12}) set[reserved] = 0;
     return set;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/platform/StagedWrites.h"
+
 namespace tvr7::core {
 
 // The batch window's chosen functions: byte k nonzero = function k is offered and applied.
@@ -16,6 +18,9 @@ BatchFunctionSet DefaultBatchFunctionSet();
 // clears the reserved bytes 5, 10, 11 and 12 in memory. Failures are quiet: the set then keeps
 // what it had read, the defaults when the file was missing.
 BatchFunctionSet LoadBatchFunctionSet(const std::string& programFolder);
+// The set a file's bytes hold, with the reserved bytes cleared; a short file reads as if padded
+// with zeros.
+BatchFunctionSet BatchFunctionSetFromBytes(const Bytes& bytes);
 
 // Writes the 20 bytes to BatchFun.ini; failures are ignored by the caller.
 bool SaveBatchFunctionSet(const std::string& programFolder, const BatchFunctionSet& set);

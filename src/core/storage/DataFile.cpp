@@ -21,8 +21,8 @@ void ShowMessage(const Document& document, Msg message) {
     document.prompts().tell(MessageText(message, document.language()));
 }
 
-// A data file's record when the file is exactly one record long; otherwise tells why not.
-std::optional<RadioData> ReadRecordFile(const Document& document, const std::string& name) {
+// A data file's bytes when the file is exactly one record long; otherwise tells why not.
+std::optional<Bytes> ReadRecordFile(const Document& document, const std::string& name) {
     long long size = RegularFileSize(name);
     if (size < 0) {
         ShowMessage(document, Msg::FileError);
@@ -37,7 +37,7 @@ std::optional<RadioData> ReadRecordFile(const Document& document, const std::str
         ShowMessage(document, Msg::FileError);
         return std::nullopt;
     }
-    return DecodeRadioData(bytes);
+    return bytes;
 }
 
 // The question whether the program of the file's version should take over.
@@ -70,9 +70,14 @@ RadioFlags ReadFlagsFile(const std::string& dataFileName) {
     Bytes bytes;
     std::string name = FlagsFileName(dataFileName);
     if (RegularFileSize(name) != static_cast<long long>(kFlagsFileSize) ||
-        !ReadWholeFile(name, bytes) || bytes.size() != kFlagsFileSize) {
+        !ReadWholeFile(name, bytes)) {
         return RadioFlags{};
     }
+    return FlagsFromBytes(bytes);
+}
+
+RadioFlags FlagsFromBytes(const Bytes& bytes) {
+    if (bytes.size() != kFlagsFileSize) return RadioFlags{};
     return DecodeRadioFlags(bytes);
 }
 
@@ -98,8 +103,18 @@ void ConvertV200Data(RadioData& record) {
 bool OpenDataFile(Document& document, const std::string& name, const ProgramSite& site,
                   ProcessLauncher& launcher, const std::function<void()>& showLoaded) {
     StagedWrites::FinishInterrupted(name);
-    std::optional<RadioData> record = ReadRecordFile(document, name);
-    if (!record) return false;
+    std::optional<Bytes> bytes = ReadRecordFile(document, name);
+    return bytes && OpenDataFileBytes(document, *bytes, name, site, launcher, showLoaded);
+}
+
+bool OpenDataFileBytes(Document& document, const Bytes& bytes, const std::string& name,
+                       const ProgramSite& site, ProcessLauncher& launcher,
+                       const std::function<void()>& showLoaded) {
+    if (bytes.size() != kDataFileSize) {
+        ShowMessage(document, Msg::FileVersionError);
+        return false;
+    }
+    std::optional<RadioData> record = DecodeRadioData(bytes);
     std::string dataVersion = DataVersionOfModel(record->modelCode.fieldText());
     if (dataVersion.empty()) {
         document.prompts().tell(kModelError);

@@ -6,6 +6,7 @@
 #include "core/model/Document.h"
 #include "core/model/RadioData.h"
 #include "core/platform/ProcessLauncher.h"
+#include "core/platform/StagedWrites.h"
 #include "core/storage/DocumentFileNames.h"
 #include "core/storage/VersionTable.h"
 
@@ -19,6 +20,8 @@ std::string DataVersionOfModel(const std::string& modelCode);
 
 // The flags file's three flags; 0, 0, 0 when it is missing or not exactly 6 bytes long.
 RadioFlags ReadFlagsFile(const std::string& dataFileName);
+// The flags a flags file's bytes hold, read as ReadFlagsFile does.
+RadioFlags FlagsFromBytes(const Bytes& bytes);
 
 // Replaces the flags file with the three flags; false when it cannot be written.
 bool WriteFlagsFile(const std::string& dataFileName, const RadioFlags& flags);
@@ -35,6 +38,11 @@ void ConvertV200Data(RadioData& record);
 // later Save can never write it over the refused file.
 bool OpenDataFile(Document& document, const std::string& fileName, const ProgramSite& site,
                   ProcessLauncher& launcher, const std::function<void()>& showLoaded = {});
+// The same for a file's bytes already read; the name still names the document and its flags
+// file and companion.
+bool OpenDataFileBytes(Document& document, const Bytes& bytes, const std::string& fileName,
+                       const ProgramSite& site, ProcessLauncher& launcher,
+                       const std::function<void()>& showLoaded = {});
 
 // Writes the document to document.fileName with its flags file (and the test-data companion
 // when enabled), all replaced together or none. A name that is another data file's flags file

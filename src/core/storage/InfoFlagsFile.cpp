@@ -19,7 +19,12 @@ InfoFlags LoadInfoFlags(const std::string& programFolder) {
     Bytes bytes;
     InfoFlags result;
     if (!ReadWholeFile(InfoFlagsPath(programFolder), bytes)) return result;
-    // A short record reads as if padded with zeros.
+    return InfoFlagsFromBytes(bytes);
+}
+
+InfoFlags InfoFlagsFromBytes(const Bytes& record) {
+    Bytes bytes = record;
+    InfoFlags result;
     bytes.resize(kInfoFlagsRecordSize, 0);
     for (std::size_t i = 0; i < result.flags.size(); ++i) {
         result.flags[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));

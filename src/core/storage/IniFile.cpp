@@ -17,16 +17,19 @@ struct Line {
     std::size_t end = 0;  // after the line break
 };
 
+// A lone CR ends a line as LF and CR LF do: files saved by other editors use any of them.
 std::vector<Line> SplitLines(std::string_view content) {
     std::vector<Line> lines;
     std::size_t start = 0;
     while (start < content.size()) {
-        std::size_t newline = content.find('\n', start);
-        std::size_t end = newline == std::string_view::npos ? content.size() : newline + 1;
-        std::string_view text = content.substr(
-            start, (newline == std::string_view::npos ? content.size() : newline) - start);
-        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-        lines.push_back({text, start, end});
+        std::size_t brk = content.find_first_of("\r\n", start);
+        if (brk == std::string_view::npos) {
+            lines.push_back({content.substr(start), start, content.size()});
+            break;
+        }
+        std::size_t end = brk + 1;
+        if (content[brk] == '\r' && end < content.size() && content[end] == '\n') ++end;
+        lines.push_back({content.substr(start, brk - start), start, end});
         start = end;
     }
     return lines;
@@ -108,12 +111,16 @@ std::string_view StripQuotes(std::string_view value) {
     return value;
 }
 
+// The line break the file already uses (its first one), so added lines match the rest.
 std::string LineBreakOf(std::string_view content) {
-    std::size_t newline = content.find('\n');
-    if (newline == std::string_view::npos || (newline > 0 && content[newline - 1] == '\r')) {
-        return "\r\n";
-    }
-    return "\n";
+    std::size_t brk = content.find_first_of("\r\n");
+    if (brk == std::string_view::npos) return "\r\n";
+    if (content[brk] == '\n') return "\n";
+    return brk + 1 < content.size() && content[brk + 1] == '\n' ? "\r\n" : "\r";
+}
+
+bool EndsWithBreak(std::string_view content) {
+    return content.empty() || content.back() == '\n' || content.back() == '\r';
 }
 
 std::string ReadText(const std::string& path) {
@@ -124,11 +131,9 @@ std::string ReadText(const std::string& path) {
 
 }  // namespace
 
-std::string ReadProfileString(const std::string& path, const std::string& section,
-                              const std::string& key, const std::string& fallback,
-                              std::size_t bufferSize) {
-    std::string content = ReadText(path);
-    std::vector<Line> lines = SplitLines(content);
+std::string ProfileStringIn(std::string_view text, std::string_view section, std::string_view key,
+                            const std::string& fallback, std::size_t bufferSize) {
+    std::vector<Line> lines = SplitLines(text);
     KeyPlace place = FindKey(lines, section, key);
     std::string value = fallback;
     if (place.keyLine)
@@ -138,28 +143,46 @@ std::string ReadProfileString(const std::string& path, const std::string& sectio
     return value;
 }
 
-bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
-                        const std::string& value) {
-    std::string content = ReadText(path);
-    std::vector<Line> lines = SplitLines(content);
+std::string WithProfileString(std::string_view text, std::string_view section, std::string_view key,
+                              std::string_view value) {
+    std::vector<Line> lines = SplitLines(text);
     KeyPlace place = FindKey(lines, section, key);
-    std::string lineBreak = LineBreakOf(content);
-    std::string keyLine = key + "=" + value;
+    std::string lineBreak = LineBreakOf(text);
+    std::string keyLine = std::string(key) + "=" + std::string(value);
     std::string updated;
     if (place.keyLine) {
         const Line& line = lines[*place.keyLine];
         std::size_t textEnd = line.start + line.text.size();
-        updated = content.substr(0, line.start) + keyLine + content.substr(textEnd);
+        updated =
+            std::string(text.substr(0, line.start)) + keyLine + std::string(text.substr(textEnd));
     } else if (place.sectionLine) {
         const Line& last = lines[place.lastLineOfSection];
-        bool lastHasBreak = last.end > last.start + last.text.size();
-        updated = content.substr(0, last.end) + (lastHasBreak ? "" : lineBreak) + keyLine +
-                  lineBreak + content.substr(last.end);
+        std::string_view lastBreak =
+            text.substr(last.start + last.text.size(), last.end - last.start - last.text.size());
+        // The new line ends as the one before it: a lone CR put before a following LF would
+        // join it into one CR LF break and swallow a line.
+        if (lastBreak.empty()) {
+            updated = std::string(text.substr(0, last.end)) + lineBreak + keyLine + lineBreak;
+        } else {
+            updated = std::string(text.substr(0, last.end)) + keyLine + std::string(lastBreak) +
+                      std::string(text.substr(last.end));
+        }
     } else {
-        bool endsWithBreak = content.empty() || content.back() == '\n';
-        updated = content + (endsWithBreak ? "" : lineBreak) + "[" + section + "]" + lineBreak +
-                  keyLine + lineBreak;
+        updated = std::string(text) + (EndsWithBreak(text) ? "" : lineBreak) + "[" +
+                  std::string(section) + "]" + lineBreak + keyLine + lineBreak;
     }
+    return updated;
+}
+
+std::string ReadProfileString(const std::string& path, const std::string& section,
+                              const std::string& key, const std::string& fallback,
+                              std::size_t bufferSize) {
+    return ProfileStringIn(ReadText(path), section, key, fallback, bufferSize);
+}
+
+bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& value) {
+    std::string updated = WithProfileString(ReadText(path), section, key, value);
     return WriteFileReplacing(path, Bytes(updated.begin(), updated.end()));
 }
 

@@ -1,5 +1,6 @@
 #include "core/storage/LanguageText.h"
 
+#include "core/platform/StagedWrites.h"
 #include "core/platform/TextEncoding.h"
 #include "core/storage/IniFile.h"
 #include "core/storage/ProgramFolder.h"
@@ -28,9 +29,15 @@ std::string LanguageSection(int key) {
 
 std::string LanguageText(const std::string& programFolder, const LanguageState& language, int key) {
     std::string path = InProgramFolder(programFolder, "language/" + language.fileName());
-    std::string bytes =
-        ReadProfileString(path, LanguageSection(key), std::to_string(key), "", kLanguageTextBuffer);
-    return TrimBlanks(ToUtf8(bytes, CodePageOf(language.current)));
+    Bytes bytes;
+    if (!ReadWholeFile(path, bytes)) bytes.clear();
+    return LanguageTextIn(std::string(bytes.begin(), bytes.end()), language.current, key);
+}
+
+std::string LanguageTextIn(std::string_view fileText, UiLanguage language, int key) {
+    std::string bytes = ProfileStringIn(fileText, LanguageSection(key), std::to_string(key), "",
+                                        kLanguageTextBuffer);
+    return TrimBlanks(ToUtf8(bytes, CodePageOf(language)));
 }
 
 }  // namespace tvr7::core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/text/UiLanguage.h"
 
@@ -19,5 +20,7 @@ std::string LanguageSection(int key);
 // the current language), as UTF-8, without blanks at either end; empty when the file, section
 // or key is missing.
 std::string LanguageText(const std::string& programFolder, const LanguageState& language, int key);
+// The same from the text of a language file of that language.
+std::string LanguageTextIn(std::string_view fileText, UiLanguage language, int key);
 
 }  // namespace tvr7::core

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 
+#include "core/platform/StagedWrites.h"
 #include "core/storage/IniFile.h"
 #include "core/storage/ProgramFolder.h"
 
@@ -17,9 +18,8 @@ std::string SetupPath(const std::string& programFolder) {
     return InProgramFolder(programFolder, "language/mysetup.ini");
 }
 
-std::string ReadSetting(const std::string& programFolder, const char* key) {
-    std::string value =
-        ReadProfileString(SetupPath(programFolder), kSection, key, "", kSettingBuffer);
+std::string ReadSetting(std::string_view text, const char* key) {
+    std::string value = ProfileStringIn(text, kSection, key, "", kSettingBuffer);
     while (!value.empty() && value.back() == ' ') value.pop_back();
     return value;
 }
@@ -52,11 +52,17 @@ bool SettingBoolean(const std::string& text) {
 }
 
 StartupSettings ReadStartupSettings(const std::string& programFolder) {
+    Bytes bytes;
+    if (!ReadWholeFile(SetupPath(programFolder), bytes)) bytes.clear();
+    return StartupSettingsFromText(std::string(bytes.begin(), bytes.end()));
+}
+
+StartupSettings StartupSettingsFromText(std::string_view text) {
     StartupSettings settings;
-    settings.isFirstRun = SettingBoolean(ReadSetting(programFolder, "IsFirstRun"));
-    settings.comPort = SettingInteger(ReadSetting(programFolder, "comPort"));
-    settings.handshaking = SettingInteger(ReadSetting(programFolder, "Handshaking"));
-    settings.stopBit = SettingInteger(ReadSetting(programFolder, "StopBit"));
+    settings.isFirstRun = SettingBoolean(ReadSetting(text, "IsFirstRun"));
+    settings.comPort = SettingInteger(ReadSetting(text, "comPort"));
+    settings.handshaking = SettingInteger(ReadSetting(text, "Handshaking"));
+    settings.stopBit = SettingInteger(ReadSetting(text, "StopBit"));
     return settings;
 }
 

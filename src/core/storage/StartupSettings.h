@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tvr7::core {
 
@@ -14,6 +15,8 @@ struct StartupSettings {
 
 // Reads "IsFirstRun", "comPort", "Handshaking" and "StopBit"; missing values read as false/0.
 StartupSettings ReadStartupSettings(const std::string& programFolder);
+// The same from the text of mysetup.ini.
+StartupSettings StartupSettingsFromText(std::string_view text);
 
 // Writes "comPort" = n; false when the file cannot be written.
 bool WriteComPort(const std::string& programFolder, int comPort);

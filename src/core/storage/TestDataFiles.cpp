@@ -21,7 +21,12 @@ bool EvaluateTestDataMarker(const std::string& programFolder) {
     in.read(text.data(), static_cast<std::streamsize>(kMarkerBytes));
     if (in.bad()) return false;
     text.resize(static_cast<std::size_t>(in.gcount()));
-    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return IsTestDataMarker(text);
+}
+
+bool IsTestDataMarker(std::string_view firstBytes) {
+    std::string_view text = firstBytes.substr(0, kMarkerBytes);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     text = text.substr(0, text.find('\0'));
     return text == kTestDataMarker;
 }
@@ -44,11 +49,18 @@ bool StageCompanion(const Document& document, const std::string& dataFileName,
 bool ReadTestDataFile(const std::string& path, TestDataTable& table) {
     Bytes bytes;
     if (!ReadWholeFile(path, bytes)) return false;
+    table = TestDataFromBytes(bytes);
+    return true;
+}
+
+TestDataTable TestDataFromBytes(const Bytes& file) {
+    Bytes bytes = file;
     bytes.resize(kTestDataFileSize, 0);
+    TestDataTable table{};
     for (std::size_t i = 0; i < table.size(); ++i) {
         table[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
     }
-    return true;
+    return table;
 }
 
 Bytes EncodeTestData(const TestDataTable& table) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/model/Document.h"
 #include "core/model/RadioData.h"
@@ -17,6 +18,8 @@ inline constexpr std::size_t kTestDataFileSize = 32;
 // True when the program folder holds the marker file with the marker text (its first 128
 // bytes, trailing blanks removed, cut at the first NUL).
 bool EvaluateTestDataMarker(const std::string& programFolder);
+// The same test on the bytes the marker file starts with.
+bool IsTestDataMarker(std::string_view firstBytes);
 
 // Zeroes the working table, copies it to the saved one and sets the document's test-data flag
 // from the marker file. Runs once at start-up, before the first new document.
@@ -33,6 +36,8 @@ bool StageCompanion(const Document& document, const std::string& dataFileName,
 // Reads a ".ted" file into the table; false, and the table untouched, when the file is missing
 // or unreadable. A short file reads as if padded with zeros.
 bool ReadTestDataFile(const std::string& path, TestDataTable& table);
+// The table a ".ted" file's bytes hold, read as ReadTestDataFile does.
+TestDataTable TestDataFromBytes(const Bytes& bytes);
 
 // The 32 bytes of a ".ted" file holding the table.
 Bytes EncodeTestData(const TestDataTable& table);

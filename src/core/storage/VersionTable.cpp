@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/platform/StagedWrites.h"
 #include "core/storage/IniFile.h"
 #include "core/storage/LanguageText.h"
 #include "core/storage/ProgramFolder.h"
@@ -22,13 +23,18 @@ std::string VersionIniPath(const std::string& programFolder) {
 }  // namespace
 
 VersionTable LoadVersionTable(const std::string& programFolder) {
-    std::string path = VersionIniPath(programFolder);
+    Bytes bytes;
+    if (!ReadWholeFile(VersionIniPath(programFolder), bytes)) bytes.clear();
+    return VersionTableFromText(std::string(bytes.begin(), bytes.end()));
+}
+
+VersionTable VersionTableFromText(std::string_view text) {
     int count =
-        SettingInteger(ReadProfileString(path, "Version", "FirmVersionCount", "", kVersionBuffer));
+        SettingInteger(ProfileStringIn(text, "Version", "FirmVersionCount", "", kVersionBuffer));
     VersionTable table;
     for (int j = 0; j < count && j < kMaxVersionPairs; ++j) {
         std::string value =
-            ReadProfileString(path, "Firm", "Firm" + std::to_string(j), "", kVersionBuffer);
+            ProfileStringIn(text, "Firm", "Firm" + std::to_string(j), "", kVersionBuffer);
         std::string program = value.substr(0, 4);
         std::string data = value.size() > 4 ? value.substr(value.size() - 4) : value;
         table.pairs.push_back({program, data});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/platform/ProcessLauncher.h"
@@ -32,6 +33,8 @@ struct ProgramSite {
 
 // Reads Version.ini in the parent of the program folder; empty when it is missing.
 VersionTable LoadVersionTable(const std::string& programFolder);
+// The same from the text of Version.ini.
+VersionTable VersionTableFromText(std::string_view text);
 
 // True when the table pairs this firmware (program) version with the data version.
 bool IsCompatible(const VersionTable& table, const std::string& firmwareVersion,
