@@ -5,6 +5,7 @@
 #include <QObject>
 #include <algorithm>
 
+#include "gui/editors/channels/FrmCHBatch.h"
 #include "gui/editors/channels/FrmCHInfoEdit.h"
 #include "gui/editors/channels/frmCommChInfo.h"
 
@@ -24,6 +25,11 @@ QWidget* CreateChannelGrid(const EditorContext& context) {
 
 QWidget* CreateChannelDetail(const EditorContext& context) {
     return new FrmCHInfoEdit(context.document, context.channelEditState);
+}
+
+QWidget* CreateBatch(const EditorContext& context) {
+    return new FrmCHBatch(context.document, context.language, context.programFolder,
+                          context.batchFunctions);
 }
 
 using enum EditorId;
@@ -103,7 +109,8 @@ const std::vector<EditorRow> kEditors = {
      .menuItem = "MnuBatch",
      .menu = Edit,
      .separatorBefore = true,
-     .opening = Dialog},
+     .opening = Dialog,
+     .create = CreateBatch},
 };
 
 }  // namespace
