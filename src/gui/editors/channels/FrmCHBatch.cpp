@@ -81,6 +81,11 @@ bool DigitsOnly(int text2Index) { return text2Index >= 5; }
 bool IsStepBox(int text2Index) { return text2Index == 1 || text2Index == 4; }
 
 bool IsDiscardedKey(const QKeyEvent& event, bool digitsOnly) {
+    bool control = event.modifiers().testFlag(Qt::ControlModifier);
+    bool clipboard = event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Cut) ||
+                     event.matches(QKeySequence::Copy);
+    // Other control keys (select all, undo) are not characters: they pass.
+    if (control && !clipboard) return false;
     if (IsDiscardedFrequencyKey(event)) return true;
     return digitsOnly && event.text() == QStringLiteral(".");
 }
