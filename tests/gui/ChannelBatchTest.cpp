@@ -10,11 +10,13 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <vector>
 
+#include "AppFixture.h"
 #include "DocumentFixture.h"
 #include "core/link/ImageCodec.h"
 #include "core/model/Defaults.h"
@@ -23,6 +25,7 @@
 #include "core/storage/BatchFunctionSet.h"
 #include "core/storage/LanguageText.h"
 #include "gui/editors/channels/FrmCHBatch.h"
+#include "gui/editors/channels/frmCommChInfo.h"
 
 namespace tvr7::test {
 namespace {
@@ -247,6 +250,30 @@ TEST_F(ChannelBatchTest, ApplyFillsTheRangeAndTheChannelsSurviveTheRadioImage) {
         sent.txNotEntered = 0;  // the radio keeps no mark for a TX frequency nobody typed
         EXPECT_EQ(back.WorkingRecord.channels[static_cast<std::size_t>(i)], sent) << "slot " << i;
     }
+}
+
+class ChannelBatchFromMainWindowTest : public MainWindowFixture {};
+
+TEST_F(ChannelBatchFromMainWindowTest, OpensModallyAndApplyRefreshesTheGrid) {
+    Load();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->OpenEditor(gui::EditorId::ChannelGrid);
+    auto* grid =
+        static_cast<gui::frmCommChInfo*>(window->FindChildWindow("frmCommChInfo")->widget());
+    bool sawModal = false;
+    QTimer::singleShot(0, [&] {
+        auto* batch = qobject_cast<gui::FrmCHBatch*>(QApplication::activeModalWidget());
+        ASSERT_NE(batch, nullptr);
+        sawModal = true;
+        batch->findChild<QPushButton*>("CommandApply")->click();
+        batch->findChild<QPushButton*>("CommandClose")->click();
+    });
+    Item("MnuBatch")->trigger();
+    EXPECT_TRUE(sawModal);
+    EXPECT_EQ(document.WorkingRecord.channelCount, 16);
+    EXPECT_EQ(grid->cellText(16, 1), "400.00000");
+    EXPECT_FALSE(core::RecordsEqual(document));
 }
 
 TEST_F(ChannelBatchTest, Screenshots) {

@@ -173,6 +173,7 @@ QWidget* FrmCHBatch::Labelled(QLabel* label, QWidget* box) {
     auto* layout = new QHBoxLayout(pair);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     layout->addWidget(label);
     layout->addWidget(box);
     label->setBuddy(box);
