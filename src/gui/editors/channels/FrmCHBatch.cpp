@@ -170,6 +170,7 @@ QLabel* FrmCHBatch::CreateLabel(const QString& name) {
 // A caption that ends a fixed distance left of its box.
 QWidget* FrmCHBatch::Labelled(QLabel* label, QWidget* box) {
     auto* pair = new QWidget(this);
+    pair->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* layout = new QHBoxLayout(pair);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
