@@ -380,7 +380,10 @@ void FrmCHBatch::CreateControls() {
     CommandClose->setObjectName("CommandClose");
     CommandFun = new QPushButton(this);
     CommandFun->setObjectName("CommandFun");
-    for (QPushButton* b : {CommandApply, CommandClose, CommandFun}) b->setAutoDefault(false);
+    // Enter belongs to the boxes; no button of the window is pressed by it.
+    for (QPushButton* b : {CommandApply, CommandClose, CommandFun, CommandSelAll, CommandSelNone}) {
+        b->setAutoDefault(false);
+    }
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CommandFun);
     buttons->addStretch();
