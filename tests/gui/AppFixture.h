@@ -122,8 +122,10 @@ protected:
         language.start = lang;
         gui::PortSettings port{ports, configuredPort, false,
                                [this](int chosen) { storedPorts.push_back(chosen); }};
-        gui::MainWindowContext context{document, language, captions, files,
-                                       dialogs,  store,    port,     password};
+        gui::MainWindowContext context{document,      language, captions,
+                                       files,         dialogs,  store,
+                                       port,          password, folder.path().toStdString(),
+                                       batchFunctions};
         window = std::make_unique<gui::frmMain>(context);
         window->Form_Load();
         return *window;
@@ -154,6 +156,7 @@ protected:
     int configuredPort = 1;
     std::vector<int> storedPorts;
     core::ProgrammingPassword password;
+    core::BatchFunctionSet batchFunctions = core::DefaultBatchFunctionSet();
     std::unique_ptr<gui::frmMain> window;
 };
 

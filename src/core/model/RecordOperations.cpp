@@ -24,22 +24,6 @@ int UsedSlots(const RadioData& record) {
     return std::clamp<int>(record.channelCount, 0, kMaxChannels);
 }
 
-ChannelRecord NewChannel(const Document& document, int number, std::string_view rxDisplay) {
-    ChannelRecord c;
-    c.channelNumber = static_cast<std::int16_t>(number);
-    c.FreDataOK = 1;
-    c.rxFrequency.assign(DisplayToStored(rxDisplay));
-    c.txFrequency.assign(
-        DisplayToStored(EntryToDisplay(document, rxDisplay, FrequencyKind::Transmit, false)));
-    c.txNotEntered = 1;
-    c.decodeTone.assign(kNoTone);
-    c.encodeTone.assign(kNoTone);
-    c.txPower = 1;
-    c.channelSpacing = 1;
-    c.scanAdd = 1;
-    return c;
-}
-
 bool HasTone(const FixedText<4>& tone) { return tone.fieldText() != kNoTone; }
 
 void RepeaterToCarrier(ChannelRecord& c) {
@@ -230,6 +214,22 @@ bool DtmfEqual(const DtmfSettings& a, const DtmfSettings& b) {
 }
 
 }  // namespace
+
+ChannelRecord NewChannel(const Document& document, int number, std::string_view rxDisplay) {
+    ChannelRecord c;
+    c.channelNumber = static_cast<std::int16_t>(number);
+    c.FreDataOK = 1;
+    c.rxFrequency.assign(DisplayToStored(rxDisplay));
+    c.txFrequency.assign(
+        DisplayToStored(EntryToDisplay(document, rxDisplay, FrequencyKind::Transmit, false)));
+    c.txNotEntered = 1;
+    c.decodeTone.assign(kNoTone);
+    c.encodeTone.assign(kNoTone);
+    c.txPower = 1;
+    c.channelSpacing = 1;
+    c.scanAdd = 1;
+    return c;
+}
 
 int ChannelNumberOf(int group, int position) { return (group - 1) * kPositionsPerGroup + position; }
 int GroupOfChannel(int channelNumber) { return (channelNumber - 1) / kPositionsPerGroup + 1; }

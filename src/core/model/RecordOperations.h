@@ -39,6 +39,10 @@ int PositionOfChannel(int channelNumber);
 // The used slot (0-based) holding the channel of (group, position), searched in slot order.
 std::optional<int> FindChannel(const RadioData& record, int group, int position);
 
+// The channel AddChannel appends: new-channel values, the receive frequency of the display text
+// and the same frequency limited to the transmit band.
+ChannelRecord NewChannel(const Document& document, int number, std::string_view rxDisplay);
+
 // Appends a new channel whose receive frequency is the display text; false, and nothing
 // changed, when all slots are used.
 bool AddChannel(Document& document, int group, int position, std::string_view rxDisplay);

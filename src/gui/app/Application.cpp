@@ -173,8 +173,10 @@ void Application::CreateMainWindow() {
     PortSettings port{
         portSource_, configuredPort_, core::IsFixedListPlatform(osVersion_),
         [this](int chosen) { core::WriteComPort(environment_.programFolder, chosen); }};
-    MainWindowContext context{document_, language_,       captions_,       *files_,
-                              dialogs_,  placementStore_, std::move(port), password_};
+    MainWindowContext context{document_,       language_, captions_,
+                              *files_,         dialogs_,  placementStore_,
+                              std::move(port), password_, environment_.programFolder,
+                              batchFunctions_};
     mainWindow_ = std::make_unique<frmMain>(context);
     QObject::connect(mainWindow_.get(), &frmMain::unloaded, [this] { ShutDown(); });
 }

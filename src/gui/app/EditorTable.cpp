@@ -5,6 +5,7 @@
 #include <QObject>
 #include <algorithm>
 
+#include "gui/editors/channels/FrmCHBatch.h"
 #include "gui/editors/channels/FrmCHInfoEdit.h"
 #include "gui/editors/channels/frmCommChInfo.h"
 #include "gui/editors/functions/FrmDTMF.h"
@@ -59,6 +60,11 @@ QWidget* CreateEmbeddedMessage(const EditorContext& context) {
 
 QWidget* CreateModelInfo(const EditorContext& context) {
     return new FrmModelInfo(context.document, context.captions, context.host);
+}
+
+QWidget* CreateBatch(const EditorContext& context) {
+    return new FrmCHBatch(context.document, context.language, context.programFolder,
+                          context.batchFunctions);
 }
 
 using enum EditorId;
@@ -145,7 +151,8 @@ const std::vector<EditorRow> kEditors = {
      .menuItem = "MnuBatch",
      .menu = Edit,
      .separatorBefore = true,
-     .opening = Dialog},
+     .opening = Dialog,
+     .create = CreateBatch},
 };
 
 }  // namespace

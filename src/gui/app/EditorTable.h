@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/model/Document.h"
+#include "core/storage/BatchFunctionSet.h"
 #include "core/text/UiLanguage.h"
 #include "gui/app/CaptionTables.h"
 #include "gui/editors/channels/ChannelEditState.h"
@@ -48,6 +50,10 @@ struct EditorContext {
     const CaptionTables& captions;
     ChannelEditState& channelEditState;
     EditorHost& host;
+    // Where BatchFun.ini and the language files lie.
+    const std::string& programFolder;
+    // The batch window's offered functions, program-wide.
+    core::BatchFunctionSet& batchFunctions;
 };
 
 // The menu an editor's item sits in; None for editors that other windows open.

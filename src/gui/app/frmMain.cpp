@@ -50,7 +50,9 @@ frmMain::frmMain(const MainWindowContext& context, QWidget* parent)
       placementStore_(context.placementStore),
       port_(context.port),
       programmingPassword_(context.programmingPassword),
-      lastAppliedLanguage_(context.language.current) {
+      lastAppliedLanguage_(context.language.current),
+      programFolder_(context.programFolder),
+      batchFunctions_(context.batchFunctions) {
     setObjectName("frmMain");
     auto* central = new QWidget(this);
     BuildMenus();
@@ -379,7 +381,8 @@ QMdiSubWindow* frmMain::FindChildWindow(const QString& windowName) const {
 }
 
 EditorContext frmMain::EditorContextOfWindow() {
-    return {document_, language_, captions_, channelEditState_, *this};
+    return {document_, language_,      captions_,      channelEditState_,
+            *this,     programFolder_, batchFunctions_};
 }
 
 QWidget* frmMain::CreateChildWindow(const EditorRow& row) {
@@ -608,11 +611,19 @@ void frmMain::ShowCommandNotThereYet() {
                              core::Icon::Information);
 }
 
-// The channel clipboard is not there yet in this build.
-void frmMain::MnuCHCut_Click() { ShowCommandNotThereYet(); }
-void frmMain::MnuCHCopy_Click() { ShowCommandNotThereYet(); }
-void frmMain::MnuCHPaste_Click() { ShowCommandNotThereYet(); }
-void frmMain::MnuCHDelete_Click() { ShowCommandNotThereYet(); }
+void frmMain::MnuCHCut_Click() { SetCHEdit('X'); }
+void frmMain::MnuCHCopy_Click() { SetCHEdit('C'); }
+void frmMain::MnuCHPaste_Click() { SetCHEdit('V'); }
+void frmMain::MnuCHDelete_Click() { SetCHEdit('D'); }
+
+void frmMain::SetCHEdit(char letter) {
+    // The commands show only while the grid is active; a shortcut must not reach a closed grid.
+    if (!channelEditState_.gridOpen) return;
+    int number = core::ChannelNumberOf(channelEditState_.currentGroup, channelEditState_.editRow);
+    if (!clipboard_.SetCHEdit(document_, letter, number)) return;
+    if (document_.views.grid) document_.views.grid->RedisplayRow(number);
+    if (document_.views.detail) document_.views.detail->RedisplayChannel();
+}
 
 void frmMain::ReadRMGDataFromRadio() {
     if (!radio_) return ShowCommandNotThereYet();

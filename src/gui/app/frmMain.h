@@ -9,6 +9,7 @@
 
 #include "core/link/LinkEvents.h"
 #include "core/link/ProgrammingPassword.h"
+#include "core/model/ChannelClipboard.h"
 #include "core/model/Document.h"
 #include "core/platform/PortSource.h"
 #include "core/platform/SettingsStore.h"
@@ -52,6 +53,9 @@ struct MainWindowContext {
     PortSettings port;
     // The programming password entered in this run.
     core::ProgrammingPassword& programmingPassword;
+    std::string programFolder;
+    // The batch window's offered functions, loaded at start-up.
+    core::BatchFunctionSet& batchFunctions;
 };
 
 // The menus of the main window and the items of its own commands; the editors' items come
@@ -163,6 +167,8 @@ private:
     void MnuCHCopy_Click();
     void MnuCHPaste_Click();
     void MnuCHDelete_Click();
+    // A clipboard command letter on the grid's current row.
+    void SetCHEdit(char letter);
     void mnuReadFromRadio_Click();
     void mnuWriteToRadio_Click();
     void MnuProPassWord_Click();
@@ -204,6 +210,10 @@ private:
     core::ProgrammingPassword& programmingPassword_;
     core::UiLanguage lastAppliedLanguage_;
     ChannelEditState channelEditState_;
+    // The copied channel outlives every document of the run.
+    core::ChannelClipboard clipboard_;
+    std::string programFolder_;
+    core::BatchFunctionSet& batchFunctions_;
     RadioCommands* radio_ = nullptr;
 
     MainMenus menus_;
