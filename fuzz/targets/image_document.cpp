@@ -25,12 +25,10 @@ bool FrequencyKept(const RadioImage& image, std::size_t at, const std::string& f
     for (std::size_t i = 0; i < 4; ++i) hertz = hertz << 8 | image[at + i];
     if (hertz == 0xFFFFFFFFU) return field == "FFFFFFFF";
     std::string digits = std::to_string(hertz / 10);
-    return digits.size() <= 8 && field == std::string(8 - digits.size(), '0') + digits;
+    // One that the field cannot hold is no frequency, never another one.
+    if (digits.size() > 8) return field == "FFFFFFFF";
+    return field == std::string(8 - digits.size(), '0') + digits;
 }
-
-// The codec still writes a frequency below 100 MHz without its leading zeros and cuts one of
-// 1 GHz or more; until it keeps them exactly, such channels are left out of the checks.
-constexpr bool kAllFrequenciesExact = true;
 
 }  // namespace
 
@@ -54,7 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t block = 16 * static_cast<std::size_t>(c.channelNumber);
         bool kept = FrequencyKept(image, block, c.rxFrequency.fieldText()) &&
                     FrequencyKept(image, block + 4, c.txFrequency.fieldText());
-        if (!kAllFrequenciesExact && !kept) return 0;
         FUZZ_CHECK(kept);
     }
 
