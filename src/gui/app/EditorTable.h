@@ -5,6 +5,7 @@
 #include "core/model/Document.h"
 #include "core/text/UiLanguage.h"
 #include "gui/app/CaptionTables.h"
+#include "gui/app/FileDialogs.h"
 #include "gui/editors/channels/ChannelEditState.h"
 
 class QWidget;
@@ -48,6 +49,8 @@ struct EditorContext {
     const CaptionTables& captions;
     ChannelEditState& channelEditState;
     EditorHost& host;
+    // The main window's file dialogs, for editors that load or save files of their own.
+    FileDialogs& dialogs;
 };
 
 // The menu an editor's item sits in; None for editors that other windows open.

@@ -379,7 +379,7 @@ QMdiSubWindow* frmMain::FindChildWindow(const QString& windowName) const {
 }
 
 EditorContext frmMain::EditorContextOfWindow() {
-    return {document_, language_, captions_, channelEditState_, *this};
+    return {document_, language_, captions_, channelEditState_, *this, dialogs_};
 }
 
 QWidget* frmMain::CreateChildWindow(const EditorRow& row) {
