@@ -269,8 +269,9 @@ void PrintReport::PrintChannels() {
         PutLine(5, title);
         NewLine(2);
         // Eight channels take more lines than a page may hold at the report's size.
-        double available = height_ * kFooterPercent / 100 - y_;
-        double needed = kChannelsPerPage * kLinesPerChannel * painter_->fontMetrics().height();
+        double lineHeight = painter_->fontMetrics().height();
+        double available = height_ * kFooterPercent / 100 - lineHeight - y_;
+        double needed = kChannelsPerPage * kLinesPerChannel * lineHeight;
         lineScale_ = std::min(1.0, available / needed);
         SetFont(kPointSize, false);
         size_t last = std::min(numbers.size(), first + kChannelsPerPage);
