@@ -283,8 +283,7 @@ void PrintReport::PrintChannels() {
     }
 }
 
-void PrintReport::PrintChannel(QWidget& window, int channelNumber) {
-    auto& detail = static_cast<FrmCHInfoEdit&>(window);
+void PrintReport::PrintChannel(FrmCHInfoEdit& detail, int channelNumber) {
     int group = core::GroupOfChannel(channelNumber);
     int position = core::PositionOfChannel(channelNumber);
     state_.currentGroup = group;

@@ -18,6 +18,7 @@ namespace tvr7::gui {
 
 struct CaptionTables;
 struct ChannelEditState;
+class FrmCHInfoEdit;
 
 // The printed report of the document. Apart from the channel frequencies it formats nothing
 // itself: each section's editor window is loaded hidden and the report prints the captions,
@@ -56,7 +57,7 @@ private:
     void SetFont(int pointSize, bool bold);
 
     void PrintChannels();
-    void PrintChannel(QWidget& detail, int channelNumber);
+    void PrintChannel(FrmCHInfoEdit& detail, int channelNumber);
     void PrintFunctionSetup();
     void PrintKeys();
     void PrintScan();
