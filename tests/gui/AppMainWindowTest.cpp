@@ -477,10 +477,16 @@ TEST_F(AppMainWindowTest, CloseAllWindowsClosesChildWindowsAndDialogs) {
 }
 
 TEST_F(AppMainWindowTest, WindowsNotThereYetSayWhichWindowTheyStandFor) {
+    const gui::EditorRow* missing = nullptr;
+    for (const gui::EditorRow& row : gui::EditorTable()) {
+        if (!row.create && row.menuItem && !row.testDataOnly) missing = &row;
+    }
+    if (!missing) GTEST_SKIP() << "every window is there";
     Load();
     prompts.expect("This window is not available yet.");
-    Item("mnuFilePrint")->trigger();
-    EXPECT_EQ(prompts.shown.back().title, "Print List");
+    Item(missing->menuItem)->trigger();
+    EXPECT_EQ(prompts.shown.back().title,
+              captions.window(missing->windowName).title.in(core::UiLanguage::English));
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "gui/editors/functions/FrmModelInfo.h"
 #include "gui/editors/functions/FrmOptFeatures.h"
 #include "gui/editors/functions/FrmScanInfo.h"
+#include "gui/print/FrmPrintList.h"
+#include "gui/print/PrintDialogs.h"
+#include "gui/testdata/FrmTestData.h"
 
 namespace tvr7::gui {
 
@@ -58,6 +61,15 @@ QWidget* CreateEmbeddedMessage(const EditorContext& context) {
     return new FrmEmbMsg(context.document, context.captions);
 }
 
+QWidget* CreatePrintList(const EditorContext& context) {
+    return new FrmPrintList(context.document, context.captions, context.channelEditState,
+                            std::make_unique<QtPrintDialogs>());
+}
+
+QWidget* CreateTestData(const EditorContext& context) {
+    return new FrmTestData(context.document, context.captions, context.dialogs);
+}
+
 QWidget* CreateModelInfo(const EditorContext& context) {
     return new FrmModelInfo(context.document, context.captions, context.host);
 }
@@ -76,7 +88,8 @@ const std::vector<EditorRow> kEditors = {
      .windowName = "FrmPrintList",
      .menuItem = "mnuFilePrint",
      .menu = File,
-     .opening = Dialog},
+     .opening = Dialog,
+     .create = CreatePrintList},
     {.id = ModelInfo,
      .windowName = "FrmModelInfo",
      .menuItem = "mnuModelInfo",
@@ -145,7 +158,8 @@ const std::vector<EditorRow> kEditors = {
      .treeKey = "N10",
      .treePosition = 7,
      .opening = Dialog,
-     .testDataOnly = true},
+     .testDataOnly = true,
+     .create = CreateTestData},
     {.id = Batch,
      .windowName = "FrmCHBatch",
      .menuItem = "MnuBatch",

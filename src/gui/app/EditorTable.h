@@ -7,6 +7,7 @@
 #include "core/storage/BatchFunctionSet.h"
 #include "core/text/UiLanguage.h"
 #include "gui/app/CaptionTables.h"
+#include "gui/app/FileDialogs.h"
 #include "gui/editors/channels/ChannelEditState.h"
 
 class QWidget;
@@ -54,6 +55,8 @@ struct EditorContext {
     const std::string& programFolder;
     // The batch window's offered functions, program-wide.
     core::BatchFunctionSet& batchFunctions;
+    // The main window's file dialogs, for editors that load or save files of their own.
+    FileDialogs& dialogs;
 };
 
 // The menu an editor's item sits in; None for editors that other windows open.

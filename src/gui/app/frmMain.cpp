@@ -381,8 +381,8 @@ QMdiSubWindow* frmMain::FindChildWindow(const QString& windowName) const {
 }
 
 EditorContext frmMain::EditorContextOfWindow() {
-    return {document_, language_,      captions_,      channelEditState_,
-            *this,     programFolder_, batchFunctions_};
+    return {document_, language_, captions_, channelEditState_, *this, programFolder_,
+            batchFunctions_, dialogs_};
 }
 
 QWidget* frmMain::CreateChildWindow(const EditorRow& row) {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+#include "gui/common/EditorWindow.h"
+#include "gui/print/PrintSelection.h"
+
+class QCheckBox;
+class QPrinter;
+class QPushButton;
+
+namespace tvr7::core {
+class Document;
+}  // namespace tvr7::core
+
+namespace tvr7::gui {
+
+struct CaptionTables;
+struct ChannelEditState;
+class PrintDialogs;
+
+// The sections to print, and the commands that print them: OK to the printer, a preview, or
+// a PDF file.
+class FrmPrintList : public QDialog, public EditorWindow {
+    Q_OBJECT
+public:
+    FrmPrintList(core::Document& document, const CaptionTables& captions, ChannelEditState& state,
+                 std::unique_ptr<PrintDialogs> dialogs, QWidget* parent = nullptr);
+    ~FrmPrintList() override;
+
+    // Set when the last print ran to its end; the window closes only then.
+    bool PrintSucceeded() const { return printSucceeded_; }
+
+    // Nothing here is an edit of the document.
+    void CommitOpenEditor() override {}
+
+private:
+    void CreateControls();
+    void ApplyCaptions();
+    // The checked sections; nullopt, after the warning, when none is.
+    std::optional<PrintSelection> CheckedSections();
+    void SetAll(bool checked);
+    void Command1_Click();
+    void CommandPreview_Click();
+    void CommandPdf_Click();
+
+    core::Document& document_;
+    const CaptionTables& captions_;
+    ChannelEditState& state_;
+    std::unique_ptr<PrintDialogs> dialogs_;
+    std::unique_ptr<QPrinter> printer_;
+    bool printSucceeded_ = false;
+
+    std::array<QCheckBox*, kPrintSectionCount> Check1{};
+    QPushButton* CommandSelAll = nullptr;
+    QPushButton* CommandClrAll = nullptr;
+    QPushButton* CommandSet = nullptr;
+    QPushButton* CommandPreview = nullptr;
+    QPushButton* CommandPdf = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+};
+
+}  // namespace tvr7::gui
