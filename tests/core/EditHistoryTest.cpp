@@ -18,9 +18,7 @@ protected:
         change();
         history.AfterUserEvent(routine);
     }
-    void AddChannel(int position, const char* rx) {
-        core::AddChannel(document, 1, position, rx);
-    }
+    void AddChannel(int position, const char* rx) { core::AddChannel(document, 1, position, rx); }
 
     EditHistory history;
 };

@@ -30,7 +30,7 @@ TEST_F(AppCaptionTablesTest, MenusTakeTheirChineseCaptions) {
     Load(core::UiLanguage::Chinese);
     EXPECT_EQ(window->findChild<QMenu*>("mnuFile")->title(), "文件&F");
     EXPECT_EQ(Item("MnuCHPaste")->text(), "粘帖(&V)");
-    EXPECT_EQ(window->ToolbarButton("CommSet")->toolTip(), "串口设置(&C)");
+    EXPECT_EQ(window->ToolbarButton("CommSet")->toolTip(), "串口设置");
 }
 
 TEST(AppCaptionTablesOfWindowsTest, EveryWindowCaptionHasBothForms) {

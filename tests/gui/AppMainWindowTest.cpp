@@ -342,8 +342,8 @@ TEST_F(AppMainWindowTest, ChannelEditCommandsShowOnlyWhileTheGridIsActive) {
     window->ShowCHInfo(true);
     EXPECT_TRUE(cut->isVisible());
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(window->ToolbarButton("CHPaste")->toolTip(), "Paste(&V)");
-    EXPECT_EQ(window->ToolbarButton("ReadRadio")->toolTip(), "&Read from Radio");
+    EXPECT_EQ(window->ToolbarButton("CHPaste")->toolTip(), "Paste");
+    EXPECT_EQ(window->ToolbarButton("ReadRadio")->toolTip(), "Read from Radio");
 }
 
 TEST_F(AppMainWindowTest, TheActiveGridShowsTheChannelEditCommands) {

@@ -23,6 +23,8 @@ std::vector<NamedCaption> MainMenuCaptions() {
         {"MnuCHPaste", {"Paste(&V)", "粘帖(&V)"}},
         {"MnuCHDelete", {"Delete(&D)", "删除(&D)"}},
         {"mnuEdit", {"&Edit", "编辑(E)"}},
+        {"mnuUndo", {"&Undo", "撤销(&U)"}},
+        {"mnuRedo", {"&Redo", "重做(&R)"}},
         {"mnuChannelInfo", {"&Channel Information", "信道信息(&C)"}},
         {"mnuOptFeature", {"&Function Setup", "功能设定(&O)"}},
         {"mnuKeyAssignm", {"&Key Setting", "键设置(&K)"}},
@@ -91,6 +93,17 @@ CaptionTables FillCaptionTables() {
     tables.windows = OtherWindowCaptions();
     for (WindowCaptions& editor : EditorWindowCaptions()) tables.windows.push_back(editor);
     return tables;
+}
+
+std::string ToolTipText(std::string_view caption) {
+    std::string text(caption);
+    // "Paste(&V)" and "粘帖(&V)": the access key means nothing in a tool tip.
+    for (std::size_t at = text.find("(&"); at != std::string::npos; at = text.find("(&")) {
+        std::size_t close = text.find(')', at);
+        if (close == std::string::npos || close > at + 3) break;
+        text.erase(at, close - at + 1);
+    }
+    return WithoutAmpersands(text);
 }
 
 std::string WithoutAmpersands(std::string_view caption) {

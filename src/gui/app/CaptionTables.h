@@ -96,6 +96,9 @@ CaptionTables FillCaptionTables();
 // The function editors, model information, test data and print list windows.
 std::vector<WindowCaptions> EditorWindowCaptions();
 
+// A menu caption as a tool tip shows it: without its access key.
+std::string ToolTipText(std::string_view caption);
+
 // The caption with every "&" removed, as the tree shows menu captions.
 std::string WithoutAmpersands(std::string_view caption);
 

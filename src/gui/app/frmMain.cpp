@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
@@ -51,9 +53,12 @@ frmMain::frmMain(const MainWindowContext& context, QWidget* parent)
       port_(context.port),
       programmingPassword_(context.programmingPassword),
       lastAppliedLanguage_(context.language.current),
+      history_(context.document),
       programFolder_(context.programFolder),
       batchFunctions_(context.batchFunctions) {
     setObjectName("frmMain");
+    document_.userEvents = &history_;
+    history_.SetChangedHandler([this] { RefreshHistoryItems(); });
     auto* central = new QWidget(this);
     BuildMenus();
     BuildToolbar();
@@ -69,6 +74,7 @@ frmMain::~frmMain() {
     for (QMdiSubWindow* window : mdiArea_->subWindowList()) delete window;
     // Other child objects go after this object; they must not call back into it.
     for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+    if (document_.userEvents == &history_) document_.userEvents = nullptr;
 }
 
 // ---------------------------------------------------------------- building the window
@@ -91,6 +97,20 @@ QAction* frmMain::AddItem(QMenu* menu, const char* name, void (frmMain::*handler
     std::string routine = std::string(name) + "_Click";
     connect(item, &QAction::triggered, this, [this, routine, handler] {
         RunCommand(routine, [this, handler] { (this->*handler)(); });
+    });
+    captionedItems_.push_back(item);
+    return item;
+}
+
+QAction* frmMain::AddHistoryItem(QMenu* menu, const char* name, bool undo) {
+    QAction* item = menu->addAction(QString());
+    item->setObjectName(name);
+    item->setEnabled(false);
+    std::string routine = std::string(name) + "_Click";
+    connect(item, &QAction::triggered, this, [this, routine, undo] {
+        // What is being typed becomes a step of its own first, so that it is what goes back.
+        RunCommand("ValidateOpenEditors", [this] { ValidateOpenEditors(); });
+        RunCommand(routine, [this, undo] { StepThroughHistory(undo); });
     });
     captionedItems_.push_back(item);
     return item;
@@ -132,6 +152,12 @@ void frmMain::BuildMenus() {
     AddItem(channelEdit, "MnuCHDelete", &frmMain::MnuCHDelete_Click);
 
     menus_.mnuEdit = AddMenu("mnuEdit");
+    menus_.mnuUndo = AddHistoryItem(menus_.mnuEdit, "mnuUndo", true);
+    menus_.mnuUndo->setShortcuts(QKeySequence::Undo);
+    menus_.mnuRedo = AddHistoryItem(menus_.mnuEdit, "mnuRedo", false);
+    menus_.mnuRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    menus_.mnuEdit->addSeparator();
     AddEditorItems(menus_.mnuEdit, EditorMenu::Edit);
 
     QMenu* program = menus_.mnuProgram = AddMenu("mnuProgram");
@@ -186,6 +212,13 @@ void frmMain::BuildToolbar() {
                      [this] { mnuFileOpen_Click(); });
     AddToolbarButton("保存", "mnuFileSave", QStyle::SP_DialogSaveButton,
                      [this] { mnuFileSave_Click(); });
+    AddToolbarSeparator();
+    menus_.mnuUndo->setIcon(
+        QIcon::fromTheme("edit-undo", style()->standardIcon(QStyle::SP_ArrowBack)));
+    menus_.mnuRedo->setIcon(
+        QIcon::fromTheme("edit-redo", style()->standardIcon(QStyle::SP_ArrowForward)));
+    tbToolBar_->addAction(menus_.mnuUndo);
+    tbToolBar_->addAction(menus_.mnuRedo);
     AddToolbarSeparator();
     AddToolbarButton("打印", "mnuFilePrint", QStyle::SP_FileDialogDetailedView,
                      [this] { OpenEditor(EditorId::PrintList); });
@@ -260,11 +293,48 @@ void frmMain::ApplyMenuCaptions() {
     for (QAction* item : captionedItems_) {
         item->setText(Text(captions_.main.menu(item->objectName().toStdString())));
     }
+    RefreshHistoryItems();
+}
+
+void frmMain::RefreshHistoryItems() {
+    auto show = [this](QAction* item, bool enabled, const std::string& step) {
+        if (!item) return;
+        QString caption = Text(captions_.main.menu(item->objectName().toStdString()));
+        item->setEnabled(enabled);
+        item->setText(step.empty() ? caption : caption + " " + QString::fromStdString(step));
+        item->setToolTip(QString::fromStdString(ToolTipText(item->text().toStdString())));
+    };
+    show(menus_.mnuUndo, history_.CanUndo(), history_.UndoName());
+    show(menus_.mnuRedo, history_.CanRedo(), history_.RedoName());
+}
+
+void frmMain::StepThroughHistory(bool undo) {
+    // The editors show the document as they load it: close them, step, open them again.
+    std::vector<EditorId> open;
+    EditorId active = EditorId::ChannelGrid;
+    for (const EditorRow& row : EditorTable()) {
+        QMdiSubWindow* window = FindChildWindow(row.windowName);
+        if (!window) continue;
+        open.push_back(row.id);
+        if (window == mdiArea_->activeSubWindow()) active = row.id;
+    }
+    CloseCurAllWindows();
+    if (undo) {
+        history_.Undo();
+    } else {
+        history_.Redo();
+    }
+    for (EditorId id : open) {
+        if (id != active) OpenEditor(id);
+    }
+    if (std::find(open.begin(), open.end(), active) != open.end()) OpenEditor(active);
+    RefreshTitle();
 }
 
 void frmMain::ApplyToolbarTips() {
     for (auto& [button, menuItem] : toolbarTips_) {
-        button->setToolTip(Text(captions_.main.menu(menuItem)));
+        button->setToolTip(QString::fromStdString(
+            ToolTipText(captions_.main.menu(menuItem).in(language_.current))));
     }
     treePanel_->SetCloseToolTip(Text(captions_.main.closeTree));
 }
@@ -381,8 +451,8 @@ QMdiSubWindow* frmMain::FindChildWindow(const QString& windowName) const {
 }
 
 EditorContext frmMain::EditorContextOfWindow() {
-    return {document_, language_, captions_, channelEditState_, *this, programFolder_,
-            batchFunctions_, dialogs_};
+    return {document_, language_,      captions_,       channelEditState_,
+            *this,     programFolder_, batchFunctions_, dialogs_};
 }
 
 QWidget* frmMain::CreateChildWindow(const EditorRow& row) {
@@ -443,6 +513,7 @@ void frmMain::OnLinkEvent(core::LinkEvent event) {
             RefreshTitle();
             Change_Language();
             ShowChannelGrid();
+            history_.Clear();
             break;
         case core::LinkEvent::RecordRead:
             ShowLocalMessage();
@@ -515,6 +586,7 @@ void frmMain::LoadNewDoc() {
     OpenEditor(EditorId::ChannelGrid);
     RefreshTitle();
     CascadeChildWindows();
+    history_.Clear();
 }
 
 void frmMain::ShowLoadedDocument() {
@@ -522,6 +594,7 @@ void frmMain::ShowLoadedDocument() {
     RefreshTitle();
     Change_Language();
     CascadeChildWindows();
+    history_.Clear();
 }
 
 bool frmMain::SaveAs() {

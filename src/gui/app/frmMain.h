@@ -11,6 +11,7 @@
 #include "core/link/ProgrammingPassword.h"
 #include "core/model/ChannelClipboard.h"
 #include "core/model/Document.h"
+#include "core/model/EditHistory.h"
 #include "core/platform/PortSource.h"
 #include "core/platform/SettingsStore.h"
 #include "core/text/UiLanguage.h"
@@ -73,6 +74,8 @@ struct MainMenus {
     QAction* mnuTreeView = nullptr;
     QAction* mnuViewToolbar = nullptr;
     QAction* mnuViewStatusBar = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuRedo = nullptr;
 };
 
 // The frame of the program: menus, toolbar, tree panel, status bar and the child windows of
@@ -133,6 +136,7 @@ private:
     QMenu* AddMenu(const char* name);
     QAction* AddItem(QMenu* menu, const char* name, void (frmMain::*handler)());
     void AddEditorItems(QMenu* menu, EditorMenu which);
+    QAction* AddHistoryItem(QMenu* menu, const char* name, bool undo);
     void BuildToolbar();
     QAction* AddToolbarButton(const char* key, const char* menuItem, QStyle::StandardPixmap icon,
                               std::function<void()> handler);
@@ -163,6 +167,9 @@ private:
     void mnuFileExit_Click();
     // The menu item or tree node of an editor.
     void EditorItem_Click(EditorId id);
+    // Undo (or redo) one step; the open editors show the document again.
+    void StepThroughHistory(bool undo);
+    void RefreshHistoryItems();
     void MnuCHCut_Click();
     void MnuCHCopy_Click();
     void MnuCHPaste_Click();
@@ -210,6 +217,7 @@ private:
     core::ProgrammingPassword& programmingPassword_;
     core::UiLanguage lastAppliedLanguage_;
     ChannelEditState channelEditState_;
+    core::EditHistory history_;
     // The copied channel outlives every document of the run.
     core::ChannelClipboard clipboard_;
     std::string programFolder_;

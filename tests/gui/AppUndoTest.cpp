@@ -1,0 +1,91 @@
+// Undo and redo from the main window: each user event that changed the document is one step.
+#include <QApplication>
+#include <QComboBox>
+#include <QMdiSubWindow>
+#include <QTableWidget>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "ExpectedTexts.h"
+#include "core/model/RecordOperations.h"
+#include "gui/editors/channels/frmCommChInfo.h"
+
+namespace tvr7::test {
+namespace {
+
+class AppUndoTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        Load();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        window->OpenEditor(gui::EditorId::ChannelGrid);
+    }
+    gui::frmCommChInfo& grid() {
+        return *static_cast<gui::frmCommChInfo*>(
+            window->FindChildWindow("frmCommChInfo")->widget());
+    }
+    QTableWidget& table() { return *grid().findChild<QTableWidget*>("Grid"); }
+    void selectRxCell(int row) {
+        QRect cell = table().visualItemRect(table().item(row - 1, 1));
+        QTest::mouseClick(table().viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    // Opens the RX cell's editor, types and stores with Enter, as a user does.
+    void typeRx(int row, const QString& text) {
+        selectRxCell(row);
+        QTest::keyClick(&table(), Qt::Key_Return);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    const core::ChannelRecord* channel(int position) {
+        std::optional<int> slot = core::FindChannel(document.WorkingRecord, 1, position);
+        return slot ? &document.WorkingRecord.channels[static_cast<std::size_t>(*slot)] : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(AppUndoTest, GridEditIsUndoneAndRedoneAndUndoReachesTheSavedState) {
+    const core::RadioData saved = document.WorkingRecord;
+    EXPECT_FALSE(Item("mnuUndo")->isEnabled());
+    typeRx(2, "446.5");
+    ASSERT_NE(channel(2), nullptr);
+    const core::RadioData edited = document.WorkingRecord;
+    EXPECT_EQ(Item("mnuUndo")->text(), "&Undo Edit Channel 2");
+
+    Item("mnuUndo")->trigger();
+    EXPECT_EQ(document.WorkingRecord, saved);
+    EXPECT_TRUE(core::RecordsEqual(document));
+    EXPECT_EQ(grid().cellText(2, 1), "");  // the grid shows the document again
+    EXPECT_EQ(Item("mnuRedo")->text(), "&Redo Edit Channel 2");
+
+    Item("mnuRedo")->trigger();
+    EXPECT_EQ(document.WorkingRecord, edited);
+    EXPECT_EQ(grid().cellText(2, 1), "446.50000");
+}
+
+TEST_F(AppUndoTest, PasteIsOneStepNamedAfterIt) {
+    core::AddChannel(document, 1, 3, "435.12500");
+    const core::RadioData before = document.WorkingRecord;
+    selectRxCell(3);
+    Item("MnuCHCopy")->trigger();
+    selectRxCell(7);
+    Item("MnuCHPaste")->trigger();
+    ASSERT_NE(channel(7), nullptr);
+    EXPECT_EQ(Item("mnuUndo")->text(), "&Undo Paste Channel 7");
+    QTest::keySequence(window.get(), QKeySequence::Undo);
+    EXPECT_EQ(document.WorkingRecord, before);
+}
+
+TEST_F(AppUndoTest, NewStartsAFreshHistory) {
+    typeRx(1, "446");
+    ASSERT_TRUE(Item("mnuUndo")->isEnabled());
+    prompts.expect(text::kSaveQuestion, core::Answer::No);
+    window->ToolbarButton("新建")->trigger();
+    EXPECT_FALSE(Item("mnuUndo")->isEnabled());
+    EXPECT_FALSE(Item("mnuRedo")->isEnabled());
+}
+
+}  // namespace tvr7::test
