@@ -101,7 +101,8 @@ TEST_F(AppDemoTest, ReadWriteAndLocalMessageWithTheSimulatedRadio) {
     EXPECT_EQ(record.channels[0].rxFrequency.fieldText(), "44600625");
     EXPECT_EQ(record.channels[7].rxFrequency.fieldText(), "44609375");
     EXPECT_NE(app.mainWindow().FindChildWindow("frmCommChInfo"), nullptr);
-    EXPECT_EQ(app.mainWindow().windowTitle(), "TVR_7[TVR-7:400 - 480 MHz][File Name:new.dat]");
+    EXPECT_EQ(app.mainWindow().windowTitle().remove("[*]"),
+              "TVR_7[TVR-7:400 - 480 MHz][File Name:new.dat]");
 
     WriteToRadio();
 

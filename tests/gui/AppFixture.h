@@ -131,7 +131,8 @@ protected:
         return *window;
     }
 
-    QString Title() const { return window->windowTitle(); }
+    // The title as the desktop shows it for an unmodified document.
+    QString Title() const { return window->windowTitle().remove(QStringLiteral("[*]")); }
     QAction* Item(const char* name) const { return window->findChild<QAction*>(name); }
     // Changes the working record, so that the document counts as modified.
     void ChangeDocument() { document.WorkingRecord.channelCount += 1; }

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -449,10 +450,12 @@ TEST_F(AppMainWindowTest, SplitterNeverMakesThePanelNarrowerThan300Twips) {
 }
 
 TEST_F(AppMainWindowTest, PlacementIsRestoredAndStoredUnlessMinimized) {
-    store.values = {{"Settings/MainLeft", "1440"}, {"Settings/MainWidth", "11520"}};
+    store.values = {{"Settings/MainLeft", "720"},
+                    {"Settings/MainWidth", "9600"},
+                    {"Settings/MainHeight", "6000"}};
     Load();
-    EXPECT_EQ(window->width(), gui::TwipsToPixelsX(*window, 11520));
-    EXPECT_EQ(window->x(), gui::TwipsToPixelsX(*window, 1440));
+    EXPECT_EQ(window->width(), gui::TwipsToPixelsX(*window, 9600));
+    EXPECT_EQ(window->x(), gui::TwipsToPixelsX(*window, 720));
 
     window->showMinimized();
     auto before = store.values;
@@ -464,6 +467,19 @@ TEST_F(AppMainWindowTest, PlacementIsRestoredAndStoredUnlessMinimized) {
     window->resize(gui::TwipsToPixelsX(*window, 14400), 700);
     window->close();
     EXPECT_EQ(store.values["Settings/MainWidth"], "14400");
+}
+
+TEST_F(AppMainWindowTest, StoredPlacementIsFittedToTheScreen) {
+    // Stored on a larger screen or at another scale.
+    store.values = {{"Settings/MainLeft", "30000"},
+                    {"Settings/MainTop", "30000"},
+                    {"Settings/MainWidth", "40000"},
+                    {"Settings/MainHeight", "40000"}};
+    Load();
+    QRect room = window->screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(window->frameGeometry()))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height();
 }
 
 TEST_F(AppMainWindowTest, CloseAllWindowsClosesChildWindowsAndDialogs) {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ExpectedTexts.h"
 #include "AppFixture.h"
+#include "ExpectedTexts.h"
 #include "core/storage/StartupSettings.h"
 #include "gui/app/Application.h"
 #include "gui/app/frmSplash.h"
@@ -58,7 +58,7 @@ TEST_F(AppStartupTest, LanguageFollowsTheSystemLocale) {
         auto program = Start(c.localeId);
         EXPECT_EQ(program->language().current, c.language);
         EXPECT_EQ(program->language().start, c.language);
-        EXPECT_EQ(program->mainWindow().windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(program->mainWindow().windowTitle().remove("[*]"), QString::fromUtf8(c.title));
         EXPECT_TRUE(program->mainWindow().isVisible());
         EXPECT_EQ(program->document().firmwareVersion, "V300");
         EXPECT_TRUE(program->decTableLoaded());

@@ -54,10 +54,12 @@ TEST_F(AppUndoTest, GridEditIsUndoneAndRedoneAndUndoReachesTheSavedState) {
     ASSERT_NE(channel(2), nullptr);
     const core::RadioData edited = document.WorkingRecord;
     EXPECT_EQ(Item("mnuUndo")->text(), "&Undo Edit Channel 2");
+    EXPECT_TRUE(window->isWindowModified());  // the title's mark
 
     Item("mnuUndo")->trigger();
     EXPECT_EQ(document.WorkingRecord, saved);
     EXPECT_TRUE(core::RecordsEqual(document));
+    EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(grid().cellText(2, 1), "");  // the grid shows the document again
     EXPECT_EQ(Item("mnuRedo")->text(), "&Redo Edit Channel 2");
 

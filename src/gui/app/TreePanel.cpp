@@ -68,7 +68,9 @@ void TreePanel::Rebuild(const QString& rootText, const std::vector<Node>& nodes)
 }
 
 void TreePanel::SetCloseToolTip(const QString& text) {
-    closeBar_->actions().front()->setToolTip(text);
+    QAction* close = closeBar_->actions().front();
+    close->setToolTip(text);
+    if (QWidget* button = closeBar_->widgetForAction(close)) button->setAccessibleName(text);
 }
 
 void TreePanel::OnItemClicked(QTreeWidgetItem* item) {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeySequence>
@@ -12,9 +13,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTime>
 #include <QToolBar>
+#include <algorithm>
 
 #include "core/link/Ports.h"
 #include "core/model/RecordOperations.h"
@@ -133,14 +136,17 @@ void frmMain::AddEditorItems(QMenu* menu, EditorMenu which) {
 
 void frmMain::BuildMenus() {
     QMenu* file = menus_.mnuFile = AddMenu("mnuFile");
-    AddItem(file, "mnuFileNew", &frmMain::mnuFileNew_Click);
-    AddItem(file, "mnuFileOpen", &frmMain::mnuFileOpen_Click);
-    AddItem(file, "mnuFileSave", &frmMain::mnuFileSave_Click);
-    AddItem(file, "mnuFileSaveAs", &frmMain::mnuFileSaveAs_Click);
+    AddItem(file, "mnuFileNew", &frmMain::mnuFileNew_Click)->setShortcuts(QKeySequence::New);
+    AddItem(file, "mnuFileOpen", &frmMain::mnuFileOpen_Click)->setShortcuts(QKeySequence::Open);
+    AddItem(file, "mnuFileSave", &frmMain::mnuFileSave_Click)->setShortcuts(QKeySequence::Save);
+    AddItem(file, "mnuFileSaveAs", &frmMain::mnuFileSaveAs_Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file->addSeparator();
     AddEditorItems(file, EditorMenu::File);
+    editorItems_.at(EditorId::PrintList)->setShortcuts(QKeySequence::Print);
     file->addSeparator();
-    AddItem(file, "mnuFileExit", &frmMain::mnuFileExit_Click);
+    AddItem(file, "mnuFileExit", &frmMain::mnuFileExit_Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     menus_.mnuModel = AddMenu("mnuModel");
     AddEditorItems(menus_.mnuModel, EditorMenu::Model);
@@ -187,7 +193,8 @@ void frmMain::BuildMenus() {
     connect(window, &QMenu::aboutToShow, this, &frmMain::mnuWindow_AboutToShow);
 
     menus_.mnuHelp = AddMenu("mnuHelp");
-    AddItem(menus_.mnuHelp, "mnuHelpAbout", &frmMain::mnuHelpAbout_Click);
+    AddItem(menus_.mnuHelp, "mnuHelpAbout", &frmMain::mnuHelpAbout_Click)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 QAction* frmMain::AddToolbarButton(const char* key, const char* menuItem,
@@ -306,6 +313,7 @@ void frmMain::RefreshHistoryItems() {
     };
     show(menus_.mnuUndo, history_.CanUndo(), history_.UndoName());
     show(menus_.mnuRedo, history_.CanRedo(), history_.RedoName());
+    setWindowModified(DocumentModified());
 }
 
 void frmMain::StepThroughHistory(bool undo) {
@@ -333,8 +341,17 @@ void frmMain::StepThroughHistory(bool undo) {
 
 void frmMain::ApplyToolbarTips() {
     for (auto& [button, menuItem] : toolbarTips_) {
-        button->setToolTip(QString::fromStdString(
-            ToolTipText(captions_.main.menu(menuItem).in(language_.current))));
+        QString tip = QString::fromStdString(
+            ToolTipText(captions_.main.menu(menuItem).in(language_.current)));
+        button->setToolTip(tip);
+        // Screen readers and interface automation find the buttons by these names.
+        if (QWidget* widget = tbToolBar_->widgetForAction(button)) widget->setAccessibleName(tip);
+    }
+    for (QAction* item : {menus_.mnuUndo, menus_.mnuRedo}) {
+        if (QWidget* widget = tbToolBar_->widgetForAction(item)) {
+            widget->setAccessibleName(QString::fromStdString(ToolTipText(WithoutAmpersands(
+                captions_.main.menu(item->objectName().toStdString()).in(language_.current)))));
+        }
     }
     treePanel_->SetCloseToolTip(Text(captions_.main.closeTree));
 }
@@ -353,9 +370,12 @@ void frmMain::ShowClock() {
 }
 
 void frmMain::RefreshTitle() {
+    // "[*]" is where the desktop marks a modified document.
     setWindowTitle(QString::fromStdString(MainTitle(document_.modelCode, document_.band.label,
                                                     captions_.common.fileName.in(language_.current),
-                                                    document_.fileName)));
+                                                    document_.fileName)) +
+                   QStringLiteral("[*]"));
+    setWindowModified(DocumentModified());
 }
 
 void frmMain::ApplyCaptionsWithoutTree() {
@@ -423,6 +443,23 @@ void frmMain::ApplyStoredPlacement() {
     core::WindowPlacement placement = core::LoadWindowPlacement(placementStore_);
     move(TwipsToPixelsX(*this, placement.left), TwipsToPixelsY(*this, placement.top));
     resize(TwipsToPixelsX(*this, placement.width), TwipsToPixelsY(*this, placement.height));
+    FitToScreen();
+}
+
+void frmMain::FitToScreen() {
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // A placement stored at another scale or on a larger screen must not put the status bar
+    // off-screen.
+    QRect room = screen->availableGeometry();
+    QSize frame = frameGeometry().size() - size();
+    resize(size().boundedTo(room.size() - frame));
+    QSize outer = size() + frame;
+    int left =
+        std::clamp(x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
+    int top = std::clamp(y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
+    move(left, top);
 }
 
 void frmMain::StorePlacement() {

@@ -156,6 +156,7 @@ private:
 
     // Window placement.
     void ApplyStoredPlacement();
+    void FitToScreen();
     void StorePlacement();
 
     // Menu commands.
