@@ -118,11 +118,9 @@ std::optional<long long> StoredTenHertz(const FixedText<8>& field) {
 
 std::optional<int> ParseInteger(std::string_view text) {
     text = Trim(text);
-    std::optional<double> value = ParseNumber(text);
-    if (!value || *value != static_cast<double>(static_cast<long long>(*value)))
-        return std::nullopt;
     if (text.find_first_of(".eE") != std::string_view::npos) return std::nullopt;
-    if (*value < -1e9 || *value > 1e9) return std::nullopt;
+    std::optional<double> value = ParseNumber(text);
+    if (!value || *value < -1e9 || *value > 1e9) return std::nullopt;
     return static_cast<int>(*value);
 }
 
