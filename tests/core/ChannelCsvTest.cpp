@@ -320,13 +320,16 @@ TEST_F(ChannelCsvTest, RowsThatCannotBeTakenSayWhy) {
 }
 
 TEST_F(ChannelCsvTest, LaterRowsForATakenLocationAndReceiveOnlyLeftoversAreReported) {
-    CsvImportReport report = ImportChannelsCsv(document,
-                                               "Location,Frequency,Duplex,Tone,rToneFreq,reverse\n"
-                                               "4,435.1,off,Tone,88.5,1\n"
-                                               "4,435.2,,,,0\n",
-                                               {});
+    CsvImportReport report =
+        ImportChannelsCsv(document,
+                          "Location,Frequency,Duplex,Tone,rToneFreq,reverse,Skip\n"
+                          "4,435.1,off,Tone,88.5,1,P\n"
+                          "4,435.2,,,,0,\n",
+                          {});
     ASSERT_EQ(report.taken.size(), 1u);
-    EXPECT_EQ(report.taken[0].note, "receive only: transmit tone dropped; reverse dropped");
+    EXPECT_EQ(report.taken[0].note,
+              "priority scan P taken as scan add; receive only: transmit tone dropped; reverse "
+              "dropped");
     EXPECT_EQ(channel(4).encodeTone.fieldText(), kNoTone);
     EXPECT_EQ(channel(4).reverse, 0);
     ASSERT_EQ(report.skipped.size(), 1u);

@@ -194,7 +194,7 @@ public:
         if (auto problem = ReadMode(channel)) return problem;
         if (auto problem = ReadFrequencies(channel)) return problem;
         if (auto problem = ReadTones(channel)) return problem;
-        if (auto problem = ReadFlags(channel)) return problem;
+        if (auto problem = ReadFlags(channel, note)) return problem;
         if (auto problem = ReadExtras(channel)) return problem;
         FinishReceiveOnly(channel, note);
         return std::nullopt;
@@ -391,10 +391,12 @@ private:
 
     // ---- The rest ----
 
-    std::optional<RowProblem> ReadFlags(ChannelRecord& c) const {
+    std::optional<RowProblem> ReadFlags(ChannelRecord& c, std::string& note) const {
         std::string skip = Cell("Skip");
         if (skip.empty() || skip == "P") {
             c.scanAdd = 1;
+            // Priority is a setting of the scan list here, not of a channel.
+            if (skip == "P") note = "priority scan P taken as scan add";
         } else if (skip == "S") {
             c.scanAdd = 0;
         } else {
@@ -433,8 +435,11 @@ private:
     static void FinishReceiveOnly(ChannelRecord& c, std::string& note) {
         if (!IsNoFrequency(c.txFrequency.fieldText())) return;
         c.txNotEntered = 1;
-        if (c.encodeTone.fieldText() != kNoTone) note = "receive only: transmit tone dropped";
-        if (c.reverse != 0) note += std::string(note.empty() ? "" : "; ") + "reverse dropped";
+        auto add = [&note](const char* text) {
+            note += std::string(note.empty() ? "" : "; ") + text;
+        };
+        if (c.encodeTone.fieldText() != kNoTone) add("receive only: transmit tone dropped");
+        if (c.reverse != 0) add("reverse dropped");
         c.encodeTone.assign(kNoTone);
         c.reverse = 0;
     }
