@@ -11,6 +11,7 @@
 
 #include "FuzzSupport.h"
 #include "core/link/ImageCodec.h"
+#include "core/model/ChannelCsv.h"
 #include "core/model/Frequency.h"
 #include "core/model/Tones.h"
 #include "core/storage/BatchFunctionSet.h"
@@ -80,6 +81,7 @@ void SeedDataFile(const std::string& name, const Bytes& bytes) {
     withBand.push_back(static_cast<std::uint8_t>(document.WorkingRecord.bandIndex));
     Seed("image_document", name, withBand);
     Seed("image_record", name, Bytes(image.begin(), image.end()));
+    Seed("csv_import", name + ".csv", ExportChannelsCsv(document));
 
     for (int slot = 0; slot < document.WorkingRecord.channelCount; ++slot) {
         const ChannelRecord& c = document.WorkingRecord.channels[static_cast<std::size_t>(slot)];
@@ -152,6 +154,21 @@ int main(int argc, char** argv) {
     for (const char* text : {"69.0", "67", "40", "300", "D999N", "82B2"}) tones.insert(text);
     int n = 0;
     for (const std::string& text : tones) Seed("tone_text", std::to_string(n++), text);
+
+    // A plan as another programming tool writes it: its own column order, quoted names, every
+    // tone mode, rows of other bands and modes.
+    Seed("csv_import", "chirp.csv",
+         std::string_view(
+             "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+             "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment\r\n"
+             "0,\"Base, \"\"N\"\"\",446.006250,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,"
+             "6.25,,5.0W,\r\n"
+             "1,RPT,442.100000,+,5.000000,TSQL,88.5,100.0,023,NN,023,Tone->Tone,NFM,5.00,S,Low,\r\n"
+             "2,DCS,444.200000,-,5.000000,DTCS,88.5,88.5,023,NR,023,Tone->Tone,FM,5.00,,1.0W,\r\n"
+             "3,RX,462.562500,off,0.000000,Tone,67.0,88.5,023,NN,023,Tone->Tone,NFM,5.00,,,\r\n"
+             "4,X,467.562500,split,462.562500,Cross,67.0,71.9,125,RN,754,DTCS->DTCS,FM,5.00,,,\r\n"
+             "5,VHF,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,\r\n"
+             "6,AIR,121.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,5.00,,,\r\n"));
 
     n = 0;
     for (const char* text : {"135", "abc", " 515.00000 ", "1e2", "-0", "480.000004"}) {

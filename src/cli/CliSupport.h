@@ -81,12 +81,14 @@ struct Arguments {
     std::string error;  // empty when the line was understood
 
     std::optional<std::string> option(const std::string& name) const;
+    bool flag(const std::string& name) const { return options.contains(name); }
 };
 
-// Options named in `withValue` take the next argument as their value; any other argument
-// starting with "-" is an error.
+// Options named in `withValue` take the next argument as their value, those named in `flags`
+// stand alone; any other argument starting with "-" is an error.
 Arguments ParseArguments(const std::vector<std::string>& args,
-                         const std::set<std::string>& withValue);
+                         const std::set<std::string>& withValue,
+                         const std::set<std::string>& flags = {});
 
 // Prints "tvr7-cli: <text>" and the usage line on stderr; returns the failure status 1.
 int UsageError(const std::string& text, const std::string& usage);
