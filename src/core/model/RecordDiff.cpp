@@ -1,5 +1,6 @@
 #include "core/model/RecordDiff.h"
 
+#include <map>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -40,7 +41,31 @@ public:
 
     std::vector<FlatField> fields;
 
-    void operator()(const char* name, const std::int16_t& value) { Add(name, value); }
+    void operator()(const char* name, const std::int16_t& value) {
+        if (std::string_view(name) == "channelCount") channelCount_ = value;
+        Add(name, value);
+    }
+
+    // Channels go by their position, wherever they sit among the slots: "channel 3" is the
+    // channel at position 3, or "none".
+    void operator()(const char*, const std::array<ChannelRecord, kMaxChannels>& channels) {
+        for (int position = 1; position <= kMaxChannels; ++position) {
+            const std::string name = "channel " + std::to_string(position);
+            const ChannelRecord* found = nullptr;
+            for (int i = 0; i < channelCount_ && i < kMaxChannels; ++i) {
+                if (channels[static_cast<std::size_t>(i)].channelNumber == position) {
+                    found = &channels[static_cast<std::size_t>(i)];
+                    break;
+                }
+            }
+            if (found == nullptr) {
+                fields.emplace_back(name, "none");
+                continue;
+            }
+            fields.emplace_back(name, "present");
+            Nested(name, *found);
+        }
+    }
     void operator()(const char* name, const std::int32_t& value) { Add(name, value); }
 
     template <std::size_t N>
@@ -80,6 +105,7 @@ private:
     }
 
     std::string prefix_;
+    int channelCount_ = 0;
 };
 
 template <class R>
@@ -88,10 +114,14 @@ std::vector<FieldChange> Diff(const R& before, const R& after) {
     Flattener b("");
     VisitFields(before, a);
     VisitFields(after, b);
+    std::map<std::string, std::string> afterValues(b.fields.begin(), b.fields.end());
     std::vector<FieldChange> changes;
-    for (std::size_t i = 0; i < a.fields.size() && i < b.fields.size(); ++i) {
-        if (a.fields[i].second != b.fields[i].second) {
-            changes.push_back({a.fields[i].first, a.fields[i].second, b.fields[i].second});
+    // A field on one side only belongs to a channel on one side only, which its own line
+    // ("channel 3: none -> present") already reports.
+    for (const auto& [name, value] : a.fields) {
+        auto other = afterValues.find(name);
+        if (other != afterValues.end() && other->second != value) {
+            changes.push_back({name, value, other->second});
         }
     }
     return changes;

@@ -20,7 +20,8 @@ struct FieldChange {
     bool operator==(const FieldChange&) const = default;
 };
 
-// Every differing field of the records, in the order of the data file.
+// Every differing field of the records, in the order of the data file. Channels are compared
+// by position.
 std::vector<FieldChange> DiffRecords(const RadioData& before, const RadioData& after);
 std::vector<FieldChange> DiffFlags(const RadioFlags& before, const RadioFlags& after);
 // The working records and flags of two documents.
