@@ -84,7 +84,7 @@ TEST_F(TraceTest, FullReadIsOneLinePerFrameBothWays) {
     }
     const std::string text = trace.str();
     EXPECT_NE(text.find("\n0.000 > 50 52 4F 47 52 41 4D\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\n0.000 < 06\n0.040 > "), std::string::npos) << text;
+    EXPECT_NE(text.find("\n0.000 < 06\n0.000 > 02\n0.040 < 50 4D"), std::string::npos) << text;
     EXPECT_EQ(text.rfind("# close\n"), text.size() - 8);
 }
 
