@@ -192,6 +192,8 @@ int Diff(const std::vector<std::string>& args) {
     if (radios) loop = std::make_unique<CommandEventLoop>();
     for (Side& side : sides) {
         if (!Load(side, options)) return kError;
+        // Two radios go into one trace.
+        if (side.kind == SideKind::Radio) options.appendTrace = true;
     }
     const bool anyNotAFile = std::any_of(
         sides.begin(), sides.end(), [](const Side& s) { return s.kind != SideKind::DataFile; });

@@ -81,7 +81,7 @@ bool RadioLink::FindPort() {
     }
     port_ = *port;
     if (options_.trace && !trace_.is_open()) {
-        trace_.open(*options_.trace, std::ios::trunc);
+        trace_.open(*options_.trace, options_.appendTrace ? std::ios::app : std::ios::trunc);
         if (!trace_) {
             std::cerr << "tvr7-cli: cannot write the trace " << *options_.trace << "\n";
             return false;

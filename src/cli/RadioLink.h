@@ -34,6 +34,7 @@ struct RadioOptions {
     std::optional<std::string> password;  // the answer to the password dialog
     int retries = 0;                      // how often the retry question is answered OK
     std::optional<std::string> trace;     // every byte on the line goes to this file
+    bool appendTrace = false;             // add to the trace file instead of starting it anew
 };
 
 // The options of every radio command (--port, --password, --retries, --trace).
