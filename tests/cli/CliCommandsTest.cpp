@@ -187,8 +187,10 @@ TEST_F(CliTest, EveryCommandHasHelpAndRefusesBadArguments) {
     EXPECT_EQ(Cli("diff " + File("x.dat")).status, 2);
     EXPECT_EQ(Cli("diff --band 5 " + File("x.dat") + " " + File("y.dat")).status, 2);
     EXPECT_EQ(Cli("clone " + File("x.dat") + " --port COM3 --count 0").status, 1);
-    EXPECT_EQ(
-        Cli("write --port COM3 --trace " + File("no/such/dir/t") + " " + File("x.dat")).status, 1);
+    ASSERT_EQ(Cli("new -o " + File("t.dat")).status, 0);
+    CliRun traced = Cli("write --port COM3 --trace " + File("no/such/dir/t") + " " + File("t.dat"));
+    EXPECT_EQ(traced.status, 1);
+    EXPECT_NE(traced.err.find("cannot write the trace"), std::string::npos) << traced.err;
 }
 
 }  // namespace
