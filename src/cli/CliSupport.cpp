@@ -92,13 +92,13 @@ std::optional<std::string> Arguments::option(const std::string& name) const {
 
 Arguments ParseArguments(const std::vector<std::string>& args,
                          const std::set<std::string>& withValue,
-                         const std::set<std::string>& flags) {
+                         const std::set<std::string>& switches) {
     Arguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.size() < 2 || arg[0] != '-') {
             parsed.positional.push_back(arg);
-        } else if (flags.contains(arg)) {
+        } else if (switches.contains(arg)) {
             parsed.options[arg] = "";
         } else if (!withValue.contains(arg)) {
             parsed.error = "unknown option " + arg;

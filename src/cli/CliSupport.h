@@ -84,11 +84,11 @@ struct Arguments {
     bool flag(const std::string& name) const { return options.contains(name); }
 };
 
-// Options named in `withValue` take the next argument as their value, those named in `flags`
-// stand alone; any other argument starting with "-" is an error.
+// Options named in `withValue` take the next argument as their value, those in `switches`
+// none (their value is empty); any other argument starting with "-" is an error.
 Arguments ParseArguments(const std::vector<std::string>& args,
                          const std::set<std::string>& withValue,
-                         const std::set<std::string>& flags = {});
+                         const std::set<std::string>& switches = {});
 
 // Prints "tvr7-cli: <text>" and the usage line on stderr; returns the failure status 1.
 int UsageError(const std::string& text, const std::string& usage);

@@ -9,6 +9,11 @@
 
 namespace tvr7::cli {
 
+std::set<std::string> RadioOptionNames(std::set<std::string> own) {
+    own.insert(kRadioOptionNames.begin(), kRadioOptionNames.end());
+    return own;
+}
+
 std::optional<RadioOptions> RadioOptionsOf(const Arguments& parsed, std::string& error) {
     RadioOptions options;
     std::optional<std::string> port = parsed.option("--port");
@@ -18,6 +23,7 @@ std::optional<RadioOptions> RadioOptionsOf(const Arguments& parsed, std::string&
     }
     options.port = *port;
     options.password = parsed.option("--password");
+    options.trace = parsed.option("--trace");
     if (std::optional<std::string> retries = parsed.option("--retries")) {
         const char* end = retries->data() + retries->size();
         auto [ptr, ec] = std::from_chars(retries->data(), end, options.retries);
@@ -53,7 +59,8 @@ std::optional<std::string> RadioPrompts::askPassword() { return options_.passwor
 void RadioPrompts::updateProgress(int percent) { std::cerr << percent << "%\n"; }
 
 RadioLink::RadioLink(CliSession& session, const RadioOptions& options)
-    : options_(options),
+    : session_(session),
+      options_(options),
       prompts_(session.prompts, options),
       ports_(core::ReadPortPins(session.site.programFolder)),
       link_(qt::RadioLinkParts{session.document,
@@ -73,30 +80,65 @@ bool RadioLink::FindPort() {
         return false;
     }
     port_ = *port;
+    if (options_.trace && !trace_.is_open()) {
+        trace_.open(*options_.trace, options_.appendTrace ? std::ios::app : std::ios::trunc);
+        if (!trace_) {
+            std::cerr << "tvr7-cli: cannot write the trace " << *options_.trace << "\n";
+            return false;
+        }
+        link_.TraceTo(&trace_);
+    }
     return true;
 }
 
-bool RadioLink::RunToEnd() {
-    while (link_.engine().busy()) {
+bool RadioLink::RunToEnd(qt::QtRadioLink& link) {
+    while (link.engine().busy()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     }
-    return link_.engine().lastSucceeded();
+    return link.engine().lastSucceeded();
 }
 
 bool RadioLink::Read() {
     link_.StartRead(port_);
-    return RunToEnd();
+    return RunToEnd(link_);
 }
 
 bool RadioLink::Write() {
     // No editor has typing to store, so the write need not wait for their tick.
     link_.StartWriteNow(port_);
-    return RunToEnd();
+    return RunToEnd(link_);
 }
 
 bool RadioLink::ReadRecord() {
     link_.StartReadRecord(port_);
-    return RunToEnd();
+    return RunToEnd(link_);
+}
+
+std::optional<core::WriteVerification> RadioLink::VerifyWrite() {
+    const core::RadioImage sent = link_.image();
+    const int writeEnd = link_.engine().session().endAddress;
+    core::Document scratch(prompts_, session_.language, session_.clock);
+    scratch.testDataEnabled = false;
+    core::InfoFlags scratchFlags;
+    qt::QtRadioLink reader(qt::RadioLinkParts{scratch,
+                                              prompts_,
+                                              session_.site,
+                                              session_.language,
+                                              session_.launcher,
+                                              ports_,
+                                              scratchFlags,
+                                              password_,
+                                              {}});
+    if (trace_.is_open()) reader.TraceTo(&trace_);
+    std::cerr << "Verifying the write\n";
+    reader.StartRead(port_);
+    if (!RunToEnd(reader)) return std::nullopt;
+    return core::VerifyWrittenImage(sent, reader.image(), writeEnd, session_.document);
+}
+
+void ReportUnconfirmedWrite(const core::WriteVerification& verification) {
+    std::cerr << "tvr7-cli: the radio does not hold what was written:\n";
+    for (const std::string& line : verification.Describe()) std::cerr << "  " << line << "\n";
 }
 
 }  // namespace tvr7::cli

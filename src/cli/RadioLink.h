@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CliSupport.h"
 #include "core/link/ProgrammingPassword.h"
+#include "core/link/WriteVerification.h"
 #include "core/model/InfoFlags.h"
 #include "qt/LinuxPortSource.h"
 #include "qt/QtRadioLink.h"
@@ -29,9 +33,17 @@ struct RadioOptions {
     std::string port;                     // COM3, or a device path
     std::optional<std::string> password;  // the answer to the password dialog
     int retries = 0;                      // how often the retry question is answered OK
+    std::optional<std::string> trace;     // every byte on the line goes to this file
+    bool appendTrace = false;             // add to the trace file instead of starting it anew
 };
 
-// The options shared by read, write and read-record; nullopt with `error` set
+// The options of every radio command (--port, --password, --retries, --trace).
+inline const std::set<std::string> kRadioOptionNames = {"--port", "--password", "--retries",
+                                                        "--trace"};
+// Those with the command's own ones.
+std::set<std::string> RadioOptionNames(std::set<std::string> own);
+
+// The options shared by the radio commands; nullopt with `error` set
 // when wrong.
 std::optional<RadioOptions> RadioOptionsOf(const Arguments& parsed, std::string& error);
 
@@ -59,26 +71,37 @@ class RadioLink {
 public:
     RadioLink(CliSession& session, const RadioOptions& options);
 
-    // Resolves the port; false (with the reason on stderr) when PORT is neither
-    // form.
+    // Resolves the port and starts the trace; false (with the reason on stderr) when PORT is
+    // neither form or the trace file cannot be written.
     bool FindPort();
     // Each runs one operation to its end; true when it succeeded.
     bool Read();
     bool Write();
     bool ReadRecord();
+    // Reads the radio back into a scratch document after a successful Write and compares what
+    // it holds with what the write sent; the open document stays as it is. nullopt when the
+    // read-back itself failed.
+    std::optional<core::WriteVerification> VerifyWrite();
 
     const core::RadioImage& image() const { return link_.image(); }
+    // What the radio said about itself in the last write.
+    const core::RadioIdent& ident() const { return link_.engine().ident(); }
 
 private:
-    bool RunToEnd();
+    bool RunToEnd(qt::QtRadioLink& link);
 
+    CliSession& session_;
     const RadioOptions& options_;
     RadioPrompts prompts_;
+    std::ofstream trace_;
     qt::LinuxPortSource ports_;
     core::InfoFlags infoFlags_;  // Setting.ini is the program's; the terminal leaves it alone
     core::ProgrammingPassword password_;
     int port_ = 0;
     qt::QtRadioLink link_;
 };
+
+// A write's failed verification on stderr: the reason, then one line per differing field.
+void ReportUnconfirmedWrite(const core::WriteVerification& verification);
 
 }  // namespace tvr7::cli

@@ -17,6 +17,7 @@ namespace {
 const char* const kUsage =
     "usage: tvr7-cli read --port PORT -o OUT.dat "
     "[--password PW] [--retries N] [--image OUT.bin]\n"
+    "                     [--trace FILE]\n"
     "\n"
     "Reads the radio on PORT (COM3, or a device path "
     "such as the simulated radio's\n"
@@ -29,7 +30,9 @@ const char* const kUsage =
     "dialog with PW (Cancel without --password). "
     "--image also keeps the 1024-byte image\n"
     "received. Messages and progress percentages go to "
-    "stderr; the status is 0 on success.\n";
+    "stderr; the status is 0 on success.\n"
+    "--trace writes every byte both ways to FILE, one frame a line with its time in\n"
+    "seconds (\">\" sent, \"<\" received).\n";
 
 bool SaveImage(const std::string& path, const core::RadioImage& image) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -39,7 +42,7 @@ bool SaveImage(const std::string& path, const core::RadioImage& image) {
 }
 
 int Read(const std::vector<std::string>& args) {
-    Arguments parsed = ParseArguments(args, {"--port", "--password", "--retries", "-o", "--image"});
+    Arguments parsed = ParseArguments(args, RadioOptionNames({"-o", "--image"}));
     if (!parsed.error.empty()) return UsageError(parsed.error, kUsage);
     std::string error;
     std::optional<RadioOptions> options = RadioOptionsOf(parsed, error);

@@ -13,7 +13,7 @@ namespace tvr7::cli {
 namespace {
 
 const char* const kUsage =
-    "usage: tvr7-cli read-record --port PORT [--retries N]\n"
+    "usage: tvr7-cli read-record --port PORT [--retries N] [--trace FILE]\n"
     "\n"
     "Reads the radio's local message record from the radio on PORT (COM3, or a "
     "device path)\n"
@@ -65,7 +65,7 @@ void PrintRecord(const core::LocalMessageRecord& r) {
 }
 
 int ReadRecord(const std::vector<std::string>& args) {
-    Arguments parsed = ParseArguments(args, {"--port", "--retries"});
+    Arguments parsed = ParseArguments(args, {"--port", "--retries", "--trace"});
     if (!parsed.error.empty()) return UsageError(parsed.error, kUsage);
     std::string error;
     std::optional<RadioOptions> options = RadioOptionsOf(parsed, error);

@@ -1,6 +1,7 @@
 // tvr7-cli write: opens a data file as Open does and writes it to a radio.
 
 #include <QCoreApplication>
+#include <iostream>
 
 #include "CliSupport.h"
 #include "Command.h"
@@ -12,7 +13,8 @@ namespace tvr7::cli {
 namespace {
 
 const char* const kUsage =
-    "usage: tvr7-cli write --port PORT IN.dat [--password PW] [--retries N]\n"
+    "usage: tvr7-cli write --port PORT IN.dat [--password PW] [--retries N] [--no-verify]\n"
+    "                      [--trace FILE]\n"
     "\n"
     "Opens IN.dat as the Open command does and writes it to the radio on PORT "
     "(COM3, or a\n"
@@ -22,10 +24,15 @@ const char* const kUsage =
     "question No, and the\n"
     "password dialog with PW (Cancel without --password). Messages and "
     "progress percentages\n"
-    "go to stderr; the status is 0 on success.\n";
+    "go to stderr; the status is 0 on success.\n"
+    "\n"
+    "After the write the radio is read back and every byte the write sent (the radio's own\n"
+    "identification bytes excepted) is compared; a difference fails the write and each\n"
+    "differing field is named. --no-verify skips the read-back. --trace writes every byte\n"
+    "both ways to FILE, one frame a line with its time in seconds (\">\" sent, \"<\" received).\n";
 
 int Write(const std::vector<std::string>& args) {
-    Arguments parsed = ParseArguments(args, {"--port", "--password", "--retries"});
+    Arguments parsed = ParseArguments(args, RadioOptionNames({}), {"--no-verify"});
     if (!parsed.error.empty()) return UsageError(parsed.error, kUsage);
     std::string error;
     std::optional<RadioOptions> options = RadioOptionsOf(parsed, error);
@@ -41,7 +48,19 @@ int Write(const std::vector<std::string>& args) {
     }
     RadioLink link(session, *options);
     if (!link.FindPort()) return 1;
-    return link.Write() ? 0 : 1;
+    if (!link.Write()) return 1;
+    if (parsed.option("--no-verify")) return 0;
+    std::optional<core::WriteVerification> verification = link.VerifyWrite();
+    if (!verification) {
+        std::cerr << "tvr7-cli: the radio could not be read back to verify the write\n";
+        return 1;
+    }
+    if (!verification->confirmed()) {
+        ReportUnconfirmedWrite(*verification);
+        return 1;
+    }
+    std::cerr << "Write verified.\n";
+    return 0;
 }
 
 const CommandRegistration kWrite({"write", "write a data file to a radio", kUsage, Write});

@@ -6,11 +6,12 @@ namespace tvr7::qt {
 
 QtRadioLink::QtRadioLink(const RadioLinkParts& parts)
     : line_(parts.ports),
+      tracing_(line_, core::SteadyMilliseconds()),
       waitTimer_(core::kWaitTimerInterval),
       waitSaveDataTimer_(core::kWaitSaveDataInterval),
       versions_(parts.site, parts.language, parts.prompts, parts.launcher),
-      engine_(core::LinkContext{line_, waitTimer_, parts.prompts, parts.document, image_, versions_,
-                                parts.infoFlags, parts.password, parts.events}),
+      engine_(core::LinkContext{tracing_, waitTimer_, parts.prompts, parts.document, image_,
+                                versions_, parts.infoFlags, parts.password, parts.events}),
       writeCommand_(engine_, waitSaveDataTimer_) {}
 
 QtRadioLink::~QtRadioLink() { ClosePort(); }
@@ -36,7 +37,7 @@ void QtRadioLink::StartReadRecord(int portNumber) {
 }
 
 void QtRadioLink::ClosePort() {
-    if (line_.isOpen()) line_.close();
+    if (tracing_.isOpen()) tracing_.close();
 }
 
 }  // namespace tvr7::qt

@@ -5,6 +5,7 @@
 #include "core/link/ProgrammingPassword.h"
 #include "core/link/RadioImage.h"
 #include "core/link/SiteVersions.h"
+#include "core/link/TracingLine.h"
 #include "core/link/WriteOperation.h"
 #include "core/model/Document.h"
 #include "core/model/InfoFlags.h"
@@ -47,6 +48,8 @@ public:
     void StartWriteNow(int portNumber);
 
     void ClosePort();
+    // Every byte on the line goes to `out` from now on, nullptr ends the trace.
+    void TraceTo(std::ostream* out) { tracing_.setOutput(out); }
 
     core::LinkEngine& engine() { return engine_; }
     const core::LinkEngine& engine() const { return engine_; }
@@ -54,6 +57,7 @@ public:
 
 private:
     QtSerialLine line_;
+    core::TracingLine tracing_;
     QtTimer waitTimer_;
     QtTimer waitSaveDataTimer_;
     core::RadioImage image_{};

@@ -175,7 +175,7 @@ TEST_F(CliTest, UnknownModelIsRefused) {
 }
 
 TEST_F(CliTest, EveryCommandHasHelpAndRefusesBadArguments) {
-    for (const char* command : {"dump", "new", "convert"}) {
+    for (const char* command : {"dump", "new", "convert", "diff", "clone"}) {
         CliRun help = Cli(std::string(command) + " --help");
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_EQ(help.out.rfind(std::string("usage: tvr7-cli ") + command, 0), 0u) << help.out;
@@ -184,6 +184,13 @@ TEST_F(CliTest, EveryCommandHasHelpAndRefusesBadArguments) {
     EXPECT_EQ(Cli("new").status, 1);
     EXPECT_EQ(Cli("convert " + File("x.dat")).status, 1);
     EXPECT_EQ(Cli("dump --bogus " + File("x.dat")).status, 1);
+    EXPECT_EQ(Cli("diff " + File("x.dat")).status, 2);
+    EXPECT_EQ(Cli("diff --band 5 " + File("x.dat") + " " + File("y.dat")).status, 2);
+    EXPECT_EQ(Cli("clone " + File("x.dat") + " --port COM3 --count 0").status, 1);
+    ASSERT_EQ(Cli("new -o " + File("t.dat")).status, 0);
+    CliRun traced = Cli("write --port COM3 --trace " + File("no/such/dir/t") + " " + File("t.dat"));
+    EXPECT_EQ(traced.status, 1);
+    EXPECT_NE(traced.err.find("cannot write the trace"), std::string::npos) << traced.err;
 }
 
 }  // namespace

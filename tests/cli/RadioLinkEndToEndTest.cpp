@@ -174,4 +174,128 @@ TEST_F(RadioLinkEndToEndTest, RecordReadPrintsTheRadiosRecord) {
     EXPECT_TRUE(Contains(record.out, "\"serialNumber\": \"SN-0042\\u0000")) << record.out;
 }
 
+// Lines of `text` that start with `start`.
+std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& start) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find('\n', from);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(from, end - from);
+        if (line.rfind(start, 0) == 0) lines.push_back(line);
+        from = end + 1;
+    }
+    return lines;
+}
+
+std::size_t CountFrameLines(const std::string& trace, char direction) {
+    std::size_t count = 0;
+    for (const std::string& line : LinesStartingWith(trace, "")) {
+        const std::size_t space = line.find(' ');
+        if (line[0] != '#' && space != std::string::npos && space + 1 < line.size() &&
+            line[space + 1] == direction) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(RadioLinkEndToEndTest, TraceOfAReadReplaysAsTheRadio) {
+    ASSERT_EQ(Cli("new --band 2 -o " + File("a.dat")).status, 0);
+    {
+        RadioSim radio({}, dir.file("radiosim.err"));
+        ASSERT_EQ(
+            Cli("write --no-verify --port " + Quoted(radio.device()) + " " + File("a.dat")).status,
+            0);
+        CliRun read = Cli("read --port " + Quoted(radio.device()) + " -o " + File("b.dat") +
+                          " --trace " + File("read.trace"));
+        ASSERT_EQ(read.status, 0) << read.err;
+    }
+    const std::string trace = ReadText(dir.file("read.trace"));
+    EXPECT_EQ(CountFrameLines(trace, '>'), 124u) << trace;
+    EXPECT_EQ(CountFrameLines(trace, '<'), 124u) << trace;
+    EXPECT_EQ(LinesStartingWith(trace, "0.0").front().substr(5), " > 50 52 4F 47 52 41 4D");
+
+    RadioSim replay({"--replay", dir.file("read.trace")}, dir.file("replay.err"));
+    CliRun again = Cli("read --port " + Quoted(replay.device()) + " -o " + File("c.dat"));
+    ASSERT_EQ(again.status, 0) << again.err;
+    CliRun diff = Cli("diff " + File("b.dat") + " " + File("c.dat"));
+    EXPECT_EQ(diff.status, 0) << diff.out << diff.err;
+    EXPECT_EQ(diff.out, "");
+}
+
+TEST_F(RadioLinkEndToEndTest, DiffNamesTheEditedFieldAndMatchesTheRadioAfterAWrite) {
+    ASSERT_EQ(Cli("new --band 2 -o " + File("a.dat")).status, 0);
+    ASSERT_EQ(Cli("image encode " + File("a.dat") + " -o " + File("a.bin")).status, 0);
+    auto image = ReadBytes(dir.file("a.bin"));
+    ASSERT_EQ(image.size(), 1024u);
+    // Channel 3's receive frequency in hertz, most significant byte first: 446.01875 MHz.
+    const std::uint32_t hertz = 446018750;
+    for (int i = 0; i < 4; ++i) image[48 + i] = static_cast<std::uint8_t>(hertz >> (24 - 8 * i));
+    tvr7::test::WriteBytes(dir.file("edited.bin"), image);
+    ASSERT_EQ(Cli("image decode " + File("a.bin") + " --band 2 -o " + File("one.dat")).status, 0);
+    ASSERT_EQ(Cli("image decode " + File("edited.bin") + " --band 2 -o " + File("two.dat")).status,
+              0);
+
+    EXPECT_EQ(Cli("diff " + File("a.dat") + " " + File("a.dat")).status, 0);
+    CliRun files = Cli("diff " + File("one.dat") + " " + File("two.dat"));
+    EXPECT_EQ(files.status, 1) << files.err;
+    EXPECT_TRUE(Contains(files.out, "channel 3 rxFrequency: ")) << files.out;
+    EXPECT_TRUE(Contains(files.out, " -> 446.01875\n")) << files.out;
+    EXPECT_EQ(LinesStartingWith(files.out, "").size(), 1u) << files.out;
+    CliRun images = Cli("diff --band 2 --json " + File("a.bin") + " " + File("edited.bin"));
+    EXPECT_EQ(images.status, 1) << images.err;
+    EXPECT_TRUE(Contains(images.out, "\"field\": \"channel 3 rxFrequency\"")) << images.out;
+    EXPECT_TRUE(Contains(images.out, "\"b\": \"446.01875\"")) << images.out;
+
+    EXPECT_EQ(Cli("diff " + File("a.dat") + " " + File("missing.dat")).status, 2);
+    EXPECT_EQ(Cli("diff " + File("a.bin") + " " + File("a.dat")).status, 2);  // no band
+
+    RadioSim radio({}, dir.file("radiosim.err"));
+    ASSERT_EQ(Cli("write --port " + Quoted(radio.device()) + " " + File("a.dat")).status, 0);
+    CliRun withRadio = Cli("diff " + File("a.dat") + " radio:" + Quoted(radio.device()));
+    EXPECT_EQ(withRadio.status, 0) << withRadio.out << withRadio.err;
+    CliRun edited = Cli("diff " + File("two.dat") + " radio:" + Quoted(radio.device()));
+    EXPECT_EQ(edited.status, 1) << edited.out << edited.err;
+    EXPECT_TRUE(Contains(edited.out, "channel 3 rxFrequency: 446.01875 -> ")) << edited.out;
+}
+
+TEST_F(RadioLinkEndToEndTest, VerificationFindsTheBlockTheRadioSpoilt) {
+    ASSERT_EQ(Cli("new --band 2 -o " + File("a.dat")).status, 0);
+    RadioSim radio({"--corrupt", "18"}, dir.file("radiosim.err"));
+    CliRun write = Cli("write --port " + Quoted(radio.device()) + " " + File("a.dat"));
+    EXPECT_EQ(write.status, 1);
+    EXPECT_TRUE(Contains(write.err, "does not hold what was written")) << write.err;
+    EXPECT_TRUE(Contains(write.err, "  channel 1 rxFrequency: ")) << write.err;
+
+    CliRun unverified =
+        Cli("write --no-verify --port " + Quoted(radio.device()) + " " + File("a.dat"));
+    EXPECT_EQ(unverified.status, 0) << unverified.err;
+    EXPECT_FALSE(Contains(unverified.err, "Verif")) << unverified.err;
+}
+
+TEST_F(RadioLinkEndToEndTest, CloneProgramsAFleetOfThree) {
+    ASSERT_EQ(Cli("new --band 2 -o " + File("a.dat")).status, 0);
+    RadioSim fleet({"--fleet", "3", "--image", dir.file("fleet.bin")}, dir.file("radiosim.err"));
+    CliRun clone = Cli("clone " + File("a.dat") + " --port " + Quoted(fleet.device()) +
+                       " --count 3 --log " + File("log.csv"));
+    ASSERT_EQ(clone.status, 0) << clone.err;
+    EXPECT_TRUE(Contains(clone.err, "Connect the next radio")) << clone.err;
+    fleet.Stop();
+
+    const std::string log = ReadText(dir.file("log.csv"));
+    const auto lines = LinesStartingWith(log, "");
+    ASSERT_EQ(lines.size(), 4u) << log;
+    EXPECT_EQ(lines[0], "time,serialNumber,model,band,firmware,result,differences");
+    for (int i = 1; i <= 3; ++i) {
+        const std::string serial = "SIM0000" + std::to_string(i);
+        EXPECT_TRUE(
+            Contains(lines[static_cast<std::size_t>(i)], "," + serial + ",MX7KA,2,V300,OK,"))
+            << log;
+        const std::string image = File("fleet.bin." + std::to_string(i));
+        CliRun holds = Cli("diff --band 2 " + File("a.dat") + " " + image);
+        EXPECT_EQ(holds.status, 0) << serial << ": " << holds.out << holds.err;
+    }
+}
+
 }  // namespace

@@ -20,6 +20,14 @@ const char* const kUsage =
     "  --killed           report the radio as killed\n"
     "  --stunned          report the radio as stunned\n"
     "  --password PW      programming password (up to 4 characters) at 492..495\n"
+    "  --fleet N          N radios one after another, serial numbers SIM00001, SIM00002, ...\n"
+    "                     at 448; a radio leaves once it has been written and read back, and\n"
+    "                     the next one answers from the following session on; after the last\n"
+    "                     the line is silent. With --image, radio k is loaded from FILE and\n"
+    "                     saved to FILE.k\n"
+    "  --replay TRACE     play a trace of tvr7-cli --trace back as the radio: each frame from\n"
+    "                     the PC gets the answer recorded after it (the radio options and the\n"
+    "                     failures below do not apply)\n"
     "\n"
     "The line and its failures (frames are counted from 1 as the radio receives them):\n"
     "  --pace             take as long as a 9600-baud line would (10 bits a byte), both ways\n"
@@ -30,6 +38,8 @@ const char* const kUsage =
     "  --noise N:K        send K bytes of noise before the answer to frame N\n"
     "  --readdress N:A    the data answer to frame N names address A instead of the one asked\n"
     "                     for\n"
+    "  --corrupt ADDRESS  spoil the byte at ADDRESS in memory right after a data frame wrote\n"
+    "                     it, so that only reading it back shows the difference\n"
     "  --version-at N:VER from frame N on, be a radio of firmware version VER (another radio\n"
     "                     answering the retry)\n"
     "\n"
@@ -86,6 +96,23 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.settings.stunned = true;
         } else if (arg == "--image") {
             if (!value(options.imagePath)) return std::nullopt;
+        } else if (arg == "--replay") {
+            if (!value(options.replayPath)) return std::nullopt;
+        } else if (arg == "--fleet") {
+            if (!value(text)) return std::nullopt;
+            if (!ToInt(text, options.fleet) || options.fleet <= 0) {
+                error = "--fleet needs a count of radios";
+                return std::nullopt;
+            }
+        } else if (arg == "--corrupt") {
+            int address = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ToInt(text, address) || address < 0 ||
+                address >= static_cast<int>(core::kRadioImageSize)) {
+                error = "--corrupt needs an address from 0 to 1023";
+                return std::nullopt;
+            }
+            options.corruptAfterWrite.push_back(address);
         } else if (arg == "--link") {
             if (!value(options.linkPath)) return std::nullopt;
         } else if (arg == "--password") {

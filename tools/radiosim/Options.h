@@ -17,6 +17,9 @@ struct Options {
     int silentProgramCommands = 0;
     std::vector<Fault> faults;
     std::vector<VersionChange> versionChanges;
+    std::vector<int> corruptAfterWrite;
+    int fleet = 0;           // radios one after another; 0: one radio for good
+    std::string replayPath;  // a trace of tvr7-cli to play back instead of a radio
     bool pace = false;
     bool verbose = false;
     bool stats = false;  // byte counts of each session on stderr

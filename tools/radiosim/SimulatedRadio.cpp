@@ -144,6 +144,11 @@ void SimulatedRadio::StoreBlock(const Bytes& received) {
         const std::size_t at = address + i - kHeaderLength;
         if (at < memory.size()) memory[at] = received[i];
     }
+    const std::size_t end = address + received.size() - kHeaderLength;
+    for (int corrupt : corruptAfterWrite) {
+        const auto at = static_cast<std::size_t>(corrupt);
+        if (at >= address && at < end && at < memory.size()) memory[at] ^= 0x55;
+    }
 }
 
 Bytes SimulatedRadio::ApplyFaults(Bytes answer) {

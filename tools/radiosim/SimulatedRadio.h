@@ -59,6 +59,9 @@ public:
     int silentProgramCommands = 0;  // the first N program commands go unanswered
     std::vector<Fault> faults;
     std::vector<VersionChange> versionChanges;
+    // Addresses whose byte the radio's memory spoils right after a data frame stored it, so
+    // that only a read-back can tell.
+    std::vector<int> corruptAfterWrite;
 
     // Stores up to four characters at 492..495, FF after them.
     void SetPassword(const std::string& password);

@@ -16,8 +16,11 @@
 #include <iostream>
 #include <iterator>
 
+#include "core/link/TracingLine.h"
 #include "radiosim/Options.h"
+#include "radiosim/RadioFleet.h"
 #include "radiosim/SimulatedRadio.h"
+#include "radiosim/TraceReplay.h"
 
 namespace tvr7::radiosim {
 namespace {
@@ -81,11 +84,18 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-// Serves the radio on the pseudo-terminal's master side until asked to stop.
+// Where radio k of a fleet keeps its memory.
+std::string ImagePathOf(const Options& options, const RadioFleet& fleet, int radio) {
+    if (options.imagePath.empty() || !fleet.isFleet()) return options.imagePath;
+    return options.imagePath + "." + std::to_string(radio + 1);
+}
+
+// Serves the radios (or a recorded trace) on the pseudo-terminal's master side until asked to
+// stop.
 class PtyServer {
 public:
-    PtyServer(const Options& options, SimulatedRadio& radio, int master)
-        : options_(options), radio_(radio), master_(master) {}
+    PtyServer(const Options& options, RadioFleet& fleet, TraceReplay* replay, int master)
+        : options_(options), fleet_(fleet), replay_(replay), master_(master) {}
 
     void Run() {
         while (!stopRequested) {
@@ -106,9 +116,12 @@ public:
 private:
     void Take(const std::uint8_t* bytes, std::size_t count) {
         const long long arrived = NowNanoseconds();
-        const int framesBefore = radio_.framesReceived();
-        core::Bytes answer = radio_.Receive(std::span<const std::uint8_t>(bytes, count));
-        LogFrames(framesBefore);
+        const std::span<const std::uint8_t> received(bytes, count);
+        SimulatedRadio* radio = replay_ != nullptr ? nullptr : fleet_.current();
+        const int framesBefore = radio != nullptr ? radio->framesReceived() : 0;
+        core::Bytes answer =
+            replay_ != nullptr ? replay_->Receive(received) : fleet_.Receive(received);
+        if (radio != nullptr) LogFrames(*radio, framesBefore);
         if (options_.pace) {
             // The PC's bytes took their wire time to come in; the answer takes its own.
             receiveFreeAt_ = std::max(arrived, receiveFreeAt_) +
@@ -119,11 +132,13 @@ private:
         }
         received_ += count;
         sent_ += answer.size();
-        if (radio_.TakeEnded()) EndSession();
+        int ended = 0;
+        if (fleet_.TakeEnded(ended)) EndSession(ended);
     }
 
-    void EndSession() {
-        SaveImage(options_.imagePath, radio_.memory);
+    void EndSession(int radio) {
+        SaveImage(ImagePathOf(options_, fleet_, radio),
+                  fleet_.radios()[static_cast<std::size_t>(radio)].memory);
         if (options_.stats) {
             std::fprintf(stderr, "session: received %zu bytes, sent %zu bytes\n", received_, sent_);
         }
@@ -141,9 +156,9 @@ private:
         sendFreeAt_ = at;
     }
 
-    void LogFrames(int from) const {
+    void LogFrames(const SimulatedRadio& radio, int from) const {
         if (!options_.verbose) return;
-        const auto& frames = radio_.frames();
+        const auto& frames = radio.frames();
         for (std::size_t i = static_cast<std::size_t>(from); i < frames.size(); ++i) {
             std::fprintf(stderr, "frame %zu:", i + 1);
             for (std::uint8_t b : frames[i]) std::fprintf(stderr, " %02X", b);
@@ -152,7 +167,8 @@ private:
     }
 
     const Options& options_;
-    SimulatedRadio& radio_;
+    RadioFleet& fleet_;
+    TraceReplay* replay_;
     int master_;
     long long receiveFreeAt_ = 0;
     long long sendFreeAt_ = 0;
@@ -169,7 +185,22 @@ int Serve(const Options& options) {
     radio.silentProgramCommands = options.silentProgramCommands;
     radio.faults = options.faults;
     radio.versionChanges = options.versionChanges;
+    radio.corruptAfterWrite = options.corruptAfterWrite;
     if (options.password) radio.SetPassword(*options.password);
+    RadioFleet fleet(radio, options.fleet);
+    std::optional<TraceReplay> replay;
+    if (!options.replayPath.empty()) {
+        std::ifstream trace(options.replayPath);
+        if (!trace) {
+            std::cerr << "tvr7-radiosim: cannot read " << options.replayPath << "\n";
+            return 1;
+        }
+        replay.emplace(core::ParseTrace(trace));
+        if (replay->exchanges() == 0) {
+            std::cerr << "tvr7-radiosim: " << options.replayPath << " holds no frame\n";
+            return 1;
+        }
+    }
 
     termios raw{};
     cfmakeraw(&raw);
@@ -191,9 +222,13 @@ int Serve(const Options& options) {
     }
     std::cout << name << std::endl;
 
-    PtyServer(options, radio, master).Run();
+    PtyServer(options, fleet, replay ? &*replay : nullptr, master).Run();
 
-    SaveImage(options.imagePath, radio.memory);
+    if (!replay) {
+        for (std::size_t i = 0; i < fleet.radios().size(); ++i) {
+            SaveImage(ImagePathOf(options, fleet, static_cast<int>(i)), fleet.radios()[i].memory);
+        }
+    }
     if (!options.linkPath.empty()) std::filesystem::remove(options.linkPath);
     close(slave);
     close(master);
