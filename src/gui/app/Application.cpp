@@ -202,6 +202,7 @@ void Application::LoadRadioInformationFlags() {
 void Application::ShowMainWindow() {
     mainWindow_->Form_Load();
     mainWindow_->show();
+    if (!environment_.openAtStart.empty()) mainWindow_->OpenFileAtStart(environment_.openAtStart);
 }
 
 void Application::ShutDown() {

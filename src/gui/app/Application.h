@@ -45,6 +45,8 @@ struct StartupEnvironment {
     bool demo = false;
     // The simulator of --demo; empty: tvr7-radiosim of the program folder.
     std::string simulatorPath;
+    // A data file named on the command line, opened in place of the new document.
+    std::string openAtStart;
 };
 
 // The program's run: the start-up sequence that prepares every piece of state before the first

@@ -24,6 +24,7 @@ std::vector<NamedCaption> MainMenuCaptions() {
         {"MnuCHDelete", {"Delete(&D)", "删除(&D)"}},
         {"mnuEdit", {"&Edit", "编辑(E)"}},
         {"mnuUndo", {"&Undo", "撤销(&U)"}},
+        {"mnuRecentFiles", {"Recent &Files", "最近的文件(&F)"}},
         {"mnuRedo", {"&Redo", "重做(&R)"}},
         {"mnuChannelInfo", {"&Channel Information", "信道信息(&C)"}},
         {"mnuOptFeature", {"&Function Setup", "功能设定(&O)"}},

@@ -4,6 +4,9 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -13,10 +16,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTime>
 #include <QToolBar>
+#include <QUrl>
 #include <algorithm>
 
 #include "core/link/Ports.h"
@@ -31,6 +36,7 @@
 #include "gui/app/StoredTwips.h"
 #include "gui/app/TreePanel.h"
 #include "gui/common/EditorWindow.h"
+#include "gui/common/ListItems.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 #include "gui/link/FrmComSet.h"
@@ -57,9 +63,11 @@ frmMain::frmMain(const MainWindowContext& context, QWidget* parent)
       programmingPassword_(context.programmingPassword),
       lastAppliedLanguage_(context.language.current),
       history_(context.document),
+      recentFiles_(context.placementStore),
       programFolder_(context.programFolder),
       batchFunctions_(context.batchFunctions) {
     setObjectName("frmMain");
+    setAcceptDrops(true);
     document_.userEvents = &history_;
     history_.SetChangedHandler([this] { RefreshHistoryItems(); });
     auto* central = new QWidget(this);
@@ -141,6 +149,11 @@ void frmMain::BuildMenus() {
     AddItem(file, "mnuFileSave", &frmMain::mnuFileSave_Click)->setShortcuts(QKeySequence::Save);
     AddItem(file, "mnuFileSaveAs", &frmMain::mnuFileSaveAs_Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    menus_.mnuRecentFiles = new QMenu(file);
+    menus_.mnuRecentFiles->setObjectName("mnuRecentFiles");
+    file->addMenu(menus_.mnuRecentFiles);
+    captionedMenus_.push_back(menus_.mnuRecentFiles);
+    connect(menus_.mnuRecentFiles, &QMenu::aboutToShow, this, &frmMain::mnuRecentFiles_AboutToShow);
     file->addSeparator();
     AddEditorItems(file, EditorMenu::File);
     editorItems_.at(EditorId::PrintList)->setShortcuts(QKeySequence::Print);
@@ -626,7 +639,48 @@ void frmMain::LoadNewDoc() {
     history_.Clear();
 }
 
+void frmMain::OpenFileAtStart(const std::string& path) { OpenChosenFile(path); }
+
+void frmMain::OpenOtherFile(const std::string& path) {
+    if (OfferToSaveChanges()) OpenChosenFile(path);
+}
+
+void frmMain::mnuRecentFiles_AboutToShow() {
+    QMenu* menu = menus_.mnuRecentFiles;
+    menu->clear();
+    std::vector<std::string> paths =
+        recentFiles_.List([](const std::string& path) { return QFileInfo::exists(Q(path)); });
+    int number = 0;
+    for (const std::string& path : paths) {
+        QAction* item = menu->addAction(
+            QStringLiteral("&%1 %2").arg(++number).arg(QFileInfo(Q(path)).fileName()));
+        item->setToolTip(Q(path));
+        connect(item, &QAction::triggered, this, [this, path] {
+            RunCommand("mnuRecentFiles_Click", [this, path] { OpenOtherFile(path); });
+        });
+    }
+    menu->setEnabled(!paths.empty());
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile()) event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    DropFiles(*event->mimeData());
+}
+
+void frmMain::DropFiles(const QMimeData& dropped) {
+    const QList<QUrl> urls = dropped.urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return;
+    std::string path = urls.front().toLocalFile().toStdString();
+    RunCommand("Form_DragDrop", [this, path] { OpenOtherFile(path); });
+}
+
 void frmMain::ShowLoadedDocument() {
+    recentFiles_.Remember(document_.fileName);
     OpenEditor(EditorId::ChannelGrid);
     RefreshTitle();
     Change_Language();
@@ -639,7 +693,10 @@ bool frmMain::SaveAs() {
     if (!path || !files_.MayReplace(document_, *path)) return false;
     document_.fileName = *path;
     bool saved = files_.SaveDataFile(document_);
-    if (saved) RefreshTitle();
+    if (saved) {
+        RefreshTitle();
+        recentFiles_.Remember(document_.fileName);
+    }
     return saved;
 }
 

@@ -14,6 +14,7 @@
 #include "core/model/EditHistory.h"
 #include "core/platform/PortSource.h"
 #include "core/platform/SettingsStore.h"
+#include "core/storage/RecentFiles.h"
 #include "core/text/UiLanguage.h"
 #include "gui/app/CaptionTables.h"
 #include "gui/app/DocumentFiles.h"
@@ -23,6 +24,7 @@
 #include "gui/editors/channels/ChannelEditState.h"
 
 class QAction;
+class QMimeData;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -74,6 +76,7 @@ struct MainMenus {
     QAction* mnuTreeView = nullptr;
     QAction* mnuViewToolbar = nullptr;
     QAction* mnuViewStatusBar = nullptr;
+    QMenu* mnuRecentFiles = nullptr;
     QAction* mnuUndo = nullptr;
     QAction* mnuRedo = nullptr;
 };
@@ -95,6 +98,10 @@ public:
     void Form_Activate();
 
     void LoadNewDoc() override;
+    // Opens a file named on the command line, in place of the new document.
+    void OpenFileAtStart(const std::string& path);
+    // What a drop on the window brings: one data file, opened after the save offer.
+    void DropFiles(const QMimeData& dropped);
     void CloseCurAllWindows();
     void Change_Language();
     void ShowCHInfo(bool show) override;
@@ -126,6 +133,8 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Runs a command as one user event; a failure shows the routine's tag.
@@ -192,6 +201,9 @@ private:
     void TreePanel_Close();
     void TreeView1_NodeClick(const QString& key);
     void mnuWindow_AboutToShow();
+    void mnuRecentFiles_AboutToShow();
+    // A recent file chosen, or a file dropped on the window.
+    void OpenOtherFile(const std::string& path);
 
     // Document commands.
     bool SaveAs();
@@ -219,6 +231,7 @@ private:
     core::UiLanguage lastAppliedLanguage_;
     ChannelEditState channelEditState_;
     core::EditHistory history_;
+    core::RecentFiles recentFiles_;
     // The copied channel outlives every document of the run.
     core::ChannelClipboard clipboard_;
     std::string programFolder_;
