@@ -27,12 +27,13 @@
 #include "core/model/Tones.h"
 #include "core/text/ChannelCaptions.h"
 #include "gui/common/ListItems.h"
+#include "gui/common/ListWheelGuard.h"
+#include "gui/common/TextBoxGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 #include "gui/editors/channels/ChannelWindowCaptions.h"
 #include "gui/editors/channels/FrequencyKeys.h"
 #include "gui/editors/channels/FrmCHInfoEdit.h"
-#include "gui/common/TextBoxGuard.h"
 
 namespace tvr7::gui {
 
@@ -71,6 +72,7 @@ frmCommChInfo::frmCommChInfo(core::Document& document, ChannelEditState& state, 
     RunGuarded(document_, "frmCommChInfo_Form_Load", [&] {
         resize(TwipsToPixels(*this, kWindowWidthTwips, kWindowHeightTwips));
         CreateControls();
+        ListWheelGuard::GuardLists(*this);
         InitShowGrid();
         ChangShowByLanguage();
         Text1->clear();
@@ -587,6 +589,36 @@ bool frmCommChInfo::Text1KeyPress(const QKeyEvent& key) {
     return discard;
 }
 
+void frmCommChInfo::TypeIntoCell(const QKeyEvent& key) {
+    // A character typed on a cell starts its editor with that character; cells without a text
+    // editor take none (the view's own search would jump to another row).
+    int column = currentColumn();
+    QComboBox* list = ListForColumn(column);
+    bool takesText = IsFrequencyColumn(column) || (list && list->isEditable());
+    if (!takesText || (IsFrequencyColumn(column) && IsDiscardedFrequencyKey(key))) return;
+    GridDoubleClicked();
+    QKeyEvent typed(QEvent::KeyPress, key.key(), key.modifiers(), key.text());
+    if (Text1->isVisibleTo(this) && Text1->hasFocus()) {
+        Text1->clear();
+        QCoreApplication::sendEvent(Text1, &typed);
+    } else if (QComboBox* open = ListForColumn(state_.editColumn);
+               open && open->isEditable() && open->isVisibleTo(this)) {
+        open->lineEdit()->clear();
+        QCoreApplication::sendEvent(open->lineEdit(), &typed);
+    }
+}
+
+void frmCommChInfo::CancelCellEdit(QObject* editor) {
+    RunGuarded(document_, "frmCommChInfo_CancelCellEdit", [&] {
+        auto* widget = qobject_cast<QWidget*>(editor);
+        if (!widget || !widget->isVisibleTo(this)) return;
+        // Hidden first, so that losing the focus stores nothing.
+        widget->hide();
+        grid_->setFocus();
+        reShowGrid(state_.editRow);
+    });
+}
+
 bool frmCommChInfo::ListKeyPress(QObject* list, const QKeyEvent& key) {
     if (!IsEnterKey(key)) return false;
     RunGuarded(document_, ListTag(list, "KeyPress"), [&] {
@@ -609,9 +641,21 @@ void frmCommChInfo::EditorFocusLost(QObject* editor, const QFocusEvent& focus) {
 }
 
 bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_ && event->type() == QEvent::KeyPress &&
-        IsEnterKey(*static_cast<QKeyEvent*>(event))) {
-        EnterGridEdit();
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (IsEnterKey(key)) {
+            EnterGridEdit();
+            return true;
+        }
+        if (IsTypedCharacter(key)) {
+            TypeIntoCell(key);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        (watched == Text1 || qobject_cast<QComboBox*>(watched))) {
+        CancelCellEdit(watched);
         return true;
     }
     if (watched == grid_->viewport()) {

@@ -98,6 +98,8 @@ private:
 
     bool Text1KeyPress(const QKeyEvent& key);
     bool ListKeyPress(QObject* list, const QKeyEvent& key);
+    void TypeIntoCell(const QKeyEvent& key);
+    void CancelCellEdit(QObject* editor);
     void EditorFocusLost(QObject* editor, const QFocusEvent& focus);
     void HookSubWindow();
 
