@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include "ChannelWindowFixture.h"
@@ -142,6 +143,28 @@ TEST_F(ChannelSafeInputTest, DetailWindowTabsDownEachColumnAndDisabledListsLookD
               palette.color(QPalette::Active, QPalette::ButtonText));
     EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::ButtonText),
               QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
+}
+
+}  // namespace
+
+namespace {
+
+class ChannelColumnFitTest : public test::ChannelWindowFixture {};
+
+TEST_F(ChannelColumnFitTest, EverySpacingEntryFitsItsGridColumnInBothLanguages) {
+    for (core::UiLanguage chosen : {core::UiLanguage::English, core::UiLanguage::Chinese}) {
+        language.current = chosen;
+        grid->ReShowChInfoByLanguage();
+        const QFontMetrics metrics(table().font());
+        QComboBox& spacing = list("Combo3_0");
+        ASSERT_EQ(spacing.count(), 2);
+        for (int i = 0; i < spacing.count(); ++i) {
+            EXPECT_LT(metrics.horizontalAdvance(spacing.itemText(i)), table().columnWidth(9))
+                << spacing.itemText(i).toStdString();
+        }
+        // The window grew with its columns: no column is pushed out of sight.
+        EXPECT_FALSE(table().horizontalScrollBar()->isVisible());
+    }
 }
 
 }  // namespace

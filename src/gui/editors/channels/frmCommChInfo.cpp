@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -240,7 +241,29 @@ void frmCommChInfo::ChangShowByLanguage() {
         commitOnClick_ = commit;
         CommandCHInfoEdit->setText(Q(GridCaptions::kChannelEditButton.in(language)));
         CommandClose->setText(Q(kCloseCaption.in(language)));
+        FitListColumns();
     });
+}
+
+void frmCommChInfo::FitListColumns() {
+    // The widths were made for one font at one scale; every list entry must fit its column.
+    const QFontMetrics metrics(grid_->font());
+    const int padding = 2 * metrics.horizontalAdvance(QLatin1Char('x'));
+    int added = 0;
+    for (int column = 1; column < kMoreColumn; ++column) {
+        QComboBox* list = ListForColumn(column);
+        int width = kColumnWidthsTwips[static_cast<size_t>(column)];
+        if (!list || width == 0) continue;
+        int needed = TwipsToPixelsX(*this, width);
+        for (int i = 0; i < list->count(); ++i) {
+            needed = std::max(needed, metrics.horizontalAdvance(list->itemText(i)) + padding);
+        }
+        added += needed - grid_->columnWidth(column);
+        grid_->setColumnWidth(column, needed);
+    }
+    if (added != 0) resize(width() + added, height());
+    extraWidth_ += added;
+    KeepEditorOverItsCell();
 }
 
 void frmCommChInfo::SetCaption() {
@@ -249,7 +272,7 @@ void frmCommChInfo::SetCaption() {
 }
 
 QSize frmCommChInfo::sizeHint() const {
-    return TwipsToPixels(*this, kWindowWidthTwips, kWindowHeightTwips);
+    return TwipsToPixels(*this, kWindowWidthTwips, kWindowHeightTwips) + QSize(extraWidth_, 0);
 }
 
 int frmCommChInfo::currentRow() const { return grid_->currentRow() + 1; }
