@@ -24,6 +24,7 @@
 #include "core/storage/LanguageText.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
+#include "gui/common/TextEscapeGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 #include "gui/editors/channels/FrequencyKeys.h"
@@ -125,6 +126,7 @@ FrmCHBatch::FrmCHBatch(core::Document& document, const core::LanguageState& lang
     setModal(true);
     CreateControls();
     ListWheelGuard::GuardLists(*this);
+    TextEscapeGuard::GuardTexts(*this);
     setupMode_ = false;
     InitShowList();
     ChangShowByLanguage();

@@ -27,6 +27,7 @@
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
 #include "gui/common/TextBoxGuard.h"
+#include "gui/common/TextEscapeGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 
@@ -120,6 +121,7 @@ FrmDTMF::FrmDTMF(core::Document& document, const CaptionTables& captions, QWidge
     guard_ = new TextBoxGuard(this);
     CreateControls();
     ListWheelGuard::GuardLists(*this);
+    TextEscapeGuard::GuardTexts(*this);
     InitGrid();
     FillLists();
     ApplyCaptions();

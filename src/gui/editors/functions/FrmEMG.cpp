@@ -19,6 +19,7 @@
 #include "gui/app/MainTitle.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
+#include "gui/common/TextEscapeGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 
@@ -53,6 +54,7 @@ FrmEMG::FrmEMG(core::Document& document, const CaptionTables& captions, QWidget*
     setModal(true);
     CreateControls();
     ListWheelGuard::GuardLists(*this);
+    TextEscapeGuard::GuardTexts(*this);
     FillBandList();
     ApplyCaptions();
     ShowByData();
