@@ -37,10 +37,17 @@ TEST(LinkDialogShots, SavesEachDialogInBothLanguages) {
 
         gui::FrmProgress progress(
             lang == core::UiLanguage::English ? "Read data from radio" : "从对讲机读取数据",
-            language, errors);
+            language, errors, nullptr, [] {});
         progress.SetProgressValue(42);
         Save(progress, "FrmProgress" + suffix);
         progress.Unload();
+
+        gui::FrmProgress writing(
+            lang == core::UiLanguage::English ? "Write data to radio" : "向对讲机写入数据",
+            language, errors);
+        writing.SetProgressValue(42);
+        Save(writing, "FrmProgressWrite" + suffix);
+        writing.Unload();
 
         gui::FrmPassWord password("ab", language);
         Save(password, "FrmPassWord" + suffix);

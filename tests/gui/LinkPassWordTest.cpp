@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -76,6 +77,10 @@ TEST(FrmPassWord, CaptionsFollowTheLanguageAndTheLabelEndsBeforeTheTextBox) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         auto* label = dialog.findChild<QLabel*>("Label1");
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
+        // Room for the title beside the title bar's icon and three buttons.
+        const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        EXPECT_GE(dialog.width(),
+                  dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 4 * titleBar);
         EXPECT_EQ(label->text(), QString::fromUtf8(c.label));
         EXPECT_EQ(dialog.findChild<QPushButton*>("CommandOK")->text(), QString::fromUtf8(c.ok));
         EXPECT_EQ(label->geometry().right() + 1 + gui::TwipsToPixelsX(dialog, 50),

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 
 #include "ScriptedPrompts.h"
@@ -96,4 +97,35 @@ TEST(LinkPrompts, ShowsTheProgressModallyWithoutBlockingAndPassesMessagesOn) {
     EXPECT_FALSE(window);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     prompts.updateProgress(60);  // nothing left to update
+}
+
+TEST(LinkPrompts, AReadCanBeCancelledFromItsProgressWindowAWriteSaysItCannot) {
+    test::ScriptedPrompts messages;
+    std::string remembered;
+    for (core::UiLanguage lang : {core::UiLanguage::English, core::UiLanguage::Chinese}) {
+        core::LanguageState language{lang, lang};
+        gui::LinkPrompts prompts(messages, language, remembered);
+        int cancels = 0;
+        prompts.showProgress("Read data from radio", [&] { ++cancels; });
+        auto* cancel = prompts.progressWindow()->findChild<QPushButton*>("CommandCancel");
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(prompts.progressWindow()->findChild<QLabel*>("Label3"), nullptr);
+        EXPECT_TRUE(cancel->isVisible());
+        EXPECT_EQ(cancel->text(), lang == core::UiLanguage::English ? "&Cancel" : "取消(&C)");
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        EXPECT_EQ(cancels, 1);
+        EXPECT_FALSE(cancel->isEnabled());  // the link closes the window at its next answer
+        prompts.closeProgress();
+
+        prompts.showProgress("Write data to radio");
+        gui::FrmProgress* window = prompts.progressWindow();
+        EXPECT_EQ(window->findChild<QPushButton*>("CommandCancel"), nullptr);
+        auto* note = window->findChild<QLabel*>("Label3");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text(), lang == core::UiLanguage::English
+                                    ? "A write cannot be stopped half way."
+                                    : QString::fromUtf8("写入开始后不能中途停止。"));
+        EXPECT_TRUE(window->rect().contains(note->geometry()));
+        prompts.closeProgress();
+    }
 }

@@ -47,8 +47,14 @@ std::optional<std::string> ScriptedPrompts::askPassword() {
     return answer;
 }
 
-void ScriptedPrompts::showProgress(const std::string&) { progressOpen = true; }
+void ScriptedPrompts::showProgress(const std::string&, std::function<void()> onCancel) {
+    progressOpen = true;
+    progressCancel = std::move(onCancel);
+}
 void ScriptedPrompts::updateProgress(int percent) { progress.push_back(percent); }
-void ScriptedPrompts::closeProgress() { progressOpen = false; }
+void ScriptedPrompts::closeProgress() {
+    progressOpen = false;
+    progressCancel = nullptr;
+}
 
 }  // namespace tvr7::test

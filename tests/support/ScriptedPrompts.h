@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ public:
 
     core::Answer ask(const core::Message& message) override;
     std::optional<std::string> askPassword() override;
-    void showProgress(const std::string& caption) override;
+    void showProgress(const std::string& caption, std::function<void()> onCancel = {}) override;
     void updateProgress(int percent) override;
     void closeProgress() override;
 
@@ -30,6 +31,8 @@ public:
     std::vector<core::Message> shown;
     std::vector<int> progress;
     bool progressOpen = false;
+    // What the progress window's Cancel would run; empty when it offers none.
+    std::function<void()> progressCancel;
 
 private:
     struct Expected {

@@ -1,6 +1,8 @@
 #include "core/link/LinkEngine.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "core/link/Frames.h"
 #include "core/link/ImageMap.h"
@@ -20,6 +22,10 @@ bool ShowsProgress(OperationType operation) {
 bool AwaitsProgramAck(const LinkSession& session) {
     return session.readStep == ReadStep::AwaitingProgramAck ||
            session.writeStep == WriteStep::AwaitingProgramAck;
+}
+
+bool IsRead(OperationType operation) {
+    return operation == OperationType::ReadRadio || operation == OperationType::ReadRadioRecord;
 }
 
 bool IsFinishing(const LinkSession& session) {
@@ -44,6 +50,7 @@ void LinkEngine::BeginOperation(OperationType operation) {
     context_.waitTimer.setEnabled(false);
     session_.receiveEnabled = false;
     lastSucceeded_ = false;
+    cancelRequested_ = false;
     session_.operation = operation;
     session_.readStep = ReadStep::Idle;
     session_.writeStep = WriteStep::Idle;
@@ -54,6 +61,16 @@ void LinkEngine::AbandonOperation() {
     session_.operation = OperationType::None;
     session_.readStep = ReadStep::Idle;
     session_.writeStep = WriteStep::Idle;
+}
+
+void LinkEngine::RequestCancel() {
+    if (IsRead(session_.operation)) cancelRequested_ = true;
+}
+
+bool LinkEngine::StopsForCancel() {
+    if (!cancelRequested_ || !IsRead(session_.operation)) return false;
+    FinishSession(false);
+    return true;
 }
 
 void LinkEngine::Report(LinkEvent event) {
@@ -95,7 +112,9 @@ void LinkEngine::ClosePort() {
 }
 
 void LinkEngine::ShowProgressAndStart(const Caption& caption) {
-    context_.prompts.showProgress(caption.in(language()));
+    std::function<void()> onCancel;
+    if (IsRead(session_.operation)) onCancel = [this] { RequestCancel(); };
+    context_.prompts.showProgress(caption.in(language()), std::move(onCancel));
     progressShown_ = true;
     if (!context_.line.isOpen() && !OpenConfiguredPort()) {
         // Without a port no answer can come; end here rather than time out for ever.
@@ -169,6 +188,7 @@ void LinkEngine::NextReadBlock() {
 
 void LinkEngine::Advance() {
     context_.waitTimer.setEnabled(false);
+    if (StopsForCancel()) return;
     switch (session_.operation) {
         case OperationType::ReadRadio:
             AdvanceReadRadio(*this);
@@ -197,6 +217,8 @@ void LinkEngine::OnWaitTimer() {
     context_.waitTimer.setEnabled(false);
     const OperationType operation = session_.operation;
     if (operation == OperationType::None) return;
+    // A radio that stopped answering is no reason to ask about a read already given up.
+    if (StopsForCancel()) return;
     if (AwaitsProgramAck(session_)) {
         OnProgramCommandTimeout();
         return;
@@ -270,6 +292,7 @@ void LinkEngine::FinishSession(bool success) {
     }
     lastSucceeded_ = success;
     if (success) RunCompletion();
+    cancelRequested_ = false;
     context_.waitTimer.setEnabled(false);
     AbandonOperation();
 }

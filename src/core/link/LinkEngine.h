@@ -58,6 +58,11 @@ public:
     bool lastSucceeded() const { return lastSucceeded_; }
     UiLanguage language() const { return context_.document.language(); }
 
+    // The user stops a read: the answer to the frame in flight is the last one taken, then the
+    // port closes and nothing reaches the document. A write goes on to its end.
+    void RequestCancel();
+    bool cancelRequested() const { return cancelRequested_; }
+
     void Report(LinkEvent event);
     // The test-data block of a read waits here until the read has succeeded.
     void KeepTestData(const TestDataTable& table) { receivedTestData_ = table; }
@@ -101,6 +106,7 @@ private:
     bool OpenConfiguredPort();
     void OnProgramCommandTimeout();
     void RunCompletion();
+    bool StopsForCancel();
 
     LinkContext context_;
     LinkSession session_;
@@ -108,6 +114,7 @@ private:
     int configuredPort_ = 0;
     bool progressShown_ = false;
     bool lastSucceeded_ = false;
+    bool cancelRequested_ = false;
     std::optional<TestDataTable> receivedTestData_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,8 +34,12 @@ public:
     // The programming-password question; nullopt when the user cancels.
     virtual std::optional<std::string> askPassword() = 0;
 
-    // The progress window of a radio operation.
-    virtual void showProgress(const std::string& caption) { (void)caption; }
+    // The progress window of a radio operation. `onCancel` is what the window's Cancel asks
+    // for while a read runs; a write passes none and cannot be stopped half way.
+    virtual void showProgress(const std::string& caption, std::function<void()> onCancel = {}) {
+        (void)caption;
+        (void)onCancel;
+    }
     virtual void updateProgress(int percent) { (void)percent; }
     virtual void closeProgress() {}
 

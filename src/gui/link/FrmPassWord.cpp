@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "gui/common/Twips.h"
@@ -72,6 +74,8 @@ void FrmPassWord::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(passwordRow);
     layout->addLayout(buttonRow);
+    titleRoom_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addItem(titleRoom_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(CommandOK, &QPushButton::clicked, this, &FrmPassWord::CommandOK_Click);
@@ -80,7 +84,14 @@ void FrmPassWord::CreateControls() {
 
 void FrmPassWord::ChangShowByLanguage() {
     const core::UiLanguage language = language_.current;
-    setWindowTitle(QString::fromStdString(linkcaption::kPassWordTitle.in(language)));
+    const QString title = QString::fromStdString(linkcaption::kPassWordTitle.in(language));
+    setWindowTitle(title);
+    // The fixed-size dialog would otherwise be narrower than its title and the title bar's icon
+    // and buttons, and the desktop cuts the title.
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    titleRoom_->changeSize(fontMetrics().horizontalAdvance(title) + 5 * titleBar, 0,
+                           QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout()->invalidate();
     Label1->setText(QString::fromStdString(linkcaption::kPassWord.in(language)));
     CommandOK->setText(QString::fromStdString(linkcaption::kOk.in(language)));
     CommandCancel->setText(QString::fromStdString(linkcaption::kCancel.in(language)));

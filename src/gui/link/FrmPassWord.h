@@ -8,6 +8,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpacerItem;
 
 namespace tvr7::gui {
 
@@ -33,6 +34,7 @@ private:
     const core::LanguageState& language_;
     std::string password_;
 
+    QSpacerItem* titleRoom_ = nullptr;  // keeps the dialog as wide as its title needs
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QPushButton* CommandOK = nullptr;

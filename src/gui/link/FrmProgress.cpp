@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
+#include "gui/common/ListItems.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 #include "gui/link/LinkCaptions.h"
@@ -13,6 +15,9 @@ namespace {
 
 constexpr int kWidthTwips = 5400;
 constexpr int kHeightTwips = 1500;
+// The Cancel button or the write's note, below the percentage.
+constexpr int kStopRowTwips = 600;
+constexpr int kStopTopTwips = 1260;
 constexpr int kMarginTwips = 240;
 constexpr int kBarTopTwips = 240;
 constexpr int kBarHeightTwips = 300;
@@ -24,8 +29,12 @@ constexpr int kLabelGapTwips = 10;
 }  // namespace
 
 FrmProgress::FrmProgress(std::string caption, const core::LanguageState& language,
-                         core::Prompts& errors, QWidget* parent)
-    : QDialog(parent), caption_(std::move(caption)), language_(language), errors_(errors) {
+                         core::Prompts& errors, QWidget* parent, std::function<void()> onCancel)
+    : QDialog(parent),
+      caption_(std::move(caption)),
+      language_(language),
+      errors_(errors),
+      onCancel_(std::move(onCancel)) {
     setObjectName("FrmProgress");
     setWindowModality(Qt::ApplicationModal);
     // Closing is the exchange's business, not the user's.
@@ -43,10 +52,22 @@ void FrmProgress::CreateControls() {
     Label1->setObjectName("Label1");
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
+    if (onCancel_) {
+        CommandCancel = new QPushButton(this);
+        CommandCancel->setObjectName("CommandCancel");
+        connect(CommandCancel, &QPushButton::clicked, this, [this] {
+            RunGuarded(errors_, "ProgressCommandCancel_ClickError", [&] { CommandCancelClick(); });
+        });
+    } else {
+        Label3 = new QLabel(this);
+        Label3->setObjectName("Label3");
+        Label3->setAlignment(Qt::AlignCenter);
+        Label3->setWordWrap(true);
+    }
 }
 
 void FrmProgress::Form_Load() {
-    setFixedSize(TwipsToPixels(*this, kWidthTwips, kHeightTwips));
+    setFixedSize(TwipsToPixels(*this, kWidthTwips, kHeightTwips + kStopRowTwips));
     ProgressBar1->setGeometry(TwipsToPixelsX(*this, kMarginTwips),
                               TwipsToPixelsY(*this, kBarTopTwips),
                               TwipsToPixelsX(*this, kWidthTwips - 2 * kMarginTwips),
@@ -54,6 +75,12 @@ void FrmProgress::Form_Load() {
     Label2->setGeometry(TwipsToPixelsX(*this, kPercentLeftTwips),
                         TwipsToPixelsY(*this, kPercentTopTwips),
                         TwipsToPixelsX(*this, kPercentWidthTwips), Label2->sizeHint().height());
+    const int stopTop = TwipsToPixelsY(*this, kStopTopTwips);
+    if (Label3) {
+        Label3->setGeometry(TwipsToPixelsX(*this, kMarginTwips), stopTop,
+                            TwipsToPixelsX(*this, kWidthTwips - 2 * kMarginTwips),
+                            TwipsToPixelsY(*this, kStopRowTwips));
+    }
     SetProgressValue(0);
     RunGuarded(errors_, "ProgressChangShowByLanguageError", [&] { ChangShowByLanguage(); });
 }
@@ -62,6 +89,8 @@ void FrmProgress::ChangShowByLanguage() {
     setWindowTitle(QString::fromStdString(caption_));
     Label1->setText(
         QString::fromStdString(linkcaption::kCompletionPercentage.in(language_.current)));
+    if (CommandCancel) CommandCancel->setText(Q(linkcaption::kCancel.in(language_.current)));
+    if (Label3) Label3->setText(Q(linkcaption::kWriteNotCancellable.in(language_.current)));
     RunGuarded(errors_, "ProgressjustSizeError", [&] { justSize(); });
 }
 
@@ -70,6 +99,17 @@ void FrmProgress::justSize() {
     // The label ends 10 twips before the percentage, on the same line.
     int left = Label2->x() - Label1->width() - TwipsToPixelsX(*this, kLabelGapTwips);
     Label1->move(left, Label2->y());
+    if (CommandCancel) {
+        CommandCancel->adjustSize();
+        CommandCancel->move((width() - CommandCancel->width()) / 2,
+                            TwipsToPixelsY(*this, kStopTopTwips));
+    }
+}
+
+void FrmProgress::CommandCancelClick() {
+    // The link stops at its next answer and closes this window then; one request is enough.
+    CommandCancel->setEnabled(false);
+    if (onCancel_) onCancel_();
 }
 
 void FrmProgress::SetProgressValue(int percent) {

@@ -29,9 +29,9 @@ std::optional<std::string> LinkPrompts::askPassword() {
     return password;
 }
 
-void LinkPrompts::showProgress(const std::string& caption) {
+void LinkPrompts::showProgress(const std::string& caption, std::function<void()> onCancel) {
     closeProgress();
-    progress_ = new FrmProgress(caption, language_, messages_, owner_);
+    progress_ = new FrmProgress(caption, language_, messages_, owner_, std::move(onCancel));
     progress_->show();
 }
 

@@ -23,8 +23,9 @@ public:
     core::Answer ask(const core::Message& message) override;
     // FrmPassWord, modal: the new password on OK, nullopt on Cancel.
     std::optional<std::string> askPassword() override;
-    // FrmProgress, modal over the program but returning at once, so the engine can start.
-    void showProgress(const std::string& caption) override;
+    // FrmProgress, modal over the program but returning at once, so the engine can start; with
+    // a Cancel button when `onCancel` is given.
+    void showProgress(const std::string& caption, std::function<void()> onCancel = {}) override;
     void updateProgress(int percent) override;
     void closeProgress() override;
 

@@ -11,4 +11,7 @@ bool IsDiscardedFrequencyKey(const QKeyEvent& event);
 // Enter or the keypad's Enter.
 bool IsEnterKey(const QKeyEvent& event);
 
+// A printable character typed without Ctrl, Alt or Meta (a view would search with it).
+bool IsTypedCharacter(const QKeyEvent& event);
+
 }  // namespace tvr7::gui

@@ -23,6 +23,8 @@
 #include "core/model/Tones.h"
 #include "core/storage/LanguageText.h"
 #include "gui/common/ListItems.h"
+#include "gui/common/ListWheelGuard.h"
+#include "gui/common/TextEscapeGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 #include "gui/editors/channels/FrequencyKeys.h"
@@ -123,6 +125,8 @@ FrmCHBatch::FrmCHBatch(core::Document& document, const core::LanguageState& lang
     setObjectName("FrmCHBatch");
     setModal(true);
     CreateControls();
+    ListWheelGuard::GuardLists(*this);
+    TextEscapeGuard::GuardTexts(*this);
     setupMode_ = false;
     InitShowList();
     ChangShowByLanguage();

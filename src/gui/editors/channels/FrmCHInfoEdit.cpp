@@ -21,11 +21,12 @@
 #include "core/model/Tones.h"
 #include "core/text/ChannelCaptions.h"
 #include "gui/common/ListItems.h"
+#include "gui/common/ListWheelGuard.h"
+#include "gui/common/TextBoxGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 #include "gui/editors/channels/ChannelWindowCaptions.h"
 #include "gui/editors/channels/FrequencyKeys.h"
-#include "gui/common/TextBoxGuard.h"
 
 namespace tvr7::gui {
 
@@ -90,9 +91,14 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const QBrush& brush) {
 }
 
 void UseDarkBlue(QWidget& widget) {
+    // Only while enabled: a disabled control keeps the style's grey.
+    QPalette palette = widget.palette();
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        Paint(widget, role, kDarkBlue);
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setBrush(group, role, kDarkBlue);
+        }
     }
+    widget.setPalette(palette);
 }
 
 }  // namespace
@@ -103,6 +109,7 @@ FrmCHInfoEdit::FrmCHInfoEdit(core::Document& document, ChannelEditState& state, 
     guard_ = new TextBoxGuard(this);
     commitOnClick_ = true;
     CreateControls();
+    ListWheelGuard::GuardLists(*this);
     guard_->attach(*Text1);
     guard_->attach(*Text2);
     FillChannelList();
@@ -203,6 +210,7 @@ void FrmCHInfoEdit::CreateControls() {
         UseDarkBlue(*Combo2[static_cast<size_t>(index)]);
     }
     UseDarkBlue(*Check1[0]);
+    SetTabOrder();
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -211,6 +219,18 @@ void FrmCHInfoEdit::CreateControls() {
     layout->addLayout(fields);
     layout->addStretch();
     layout->addLayout(buttons);
+}
+
+void FrmCHInfoEdit::SetTabOrder() {
+    // Down the left column, then down the right one.
+    std::vector<QWidget*> order{Combo1, Text1, Text2};
+    for (int index : {kDecode, kEncode, kTxPower, kSpacing, kBusyLockout, kOptSignal, kPttId,
+                      kSignalRelation, kCall1, kCall2}) {
+        order.push_back(Combo2[static_cast<size_t>(index)]);
+    }
+    for (QCheckBox* check : Check1) order.push_back(check);
+    order.push_back(CommandClose);
+    for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void FrmCHInfoEdit::FillChannelList() {
@@ -439,6 +459,13 @@ void FrmCHInfoEdit::CommitOpenEditor() {
 
 bool FrmCHInfoEdit::HandleKeyPress(QObject* watched, const QKeyEvent& key) {
     bool frequencyBox = watched == Text1 || watched == Text2;
+    bool toneBox = watched == Combo2[kDecode] || watched == Combo2[kEncode];
+    if (key.key() == Qt::Key_Escape && (frequencyBox || toneBox)) {
+        // Back to what is stored, in every box of the channel.
+        SetGridEditData(false);
+        if (frequencyBox) static_cast<QLineEdit*>(watched)->selectAll();
+        return true;
+    }
     if (IsEnterKey(key)) {
         if (frequencyBox) StoreFrequency(*static_cast<QLineEdit*>(watched));
         focusNextChild();

@@ -68,6 +68,7 @@ private:
     void CreateControls();
     QComboBox* CreateList(int index, bool editable);
     void AddRow(QGridLayout& layout, int row, int column, QLabel*& label, QWidget& control);
+    void SetTabOrder();
     void FillChannelList();
     void ApplyCaptions();
     void ShowChannel(core::ChannelRecord& channel);

@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,13 @@
 #include "core/model/Tones.h"
 #include "core/text/ChannelCaptions.h"
 #include "gui/common/ListItems.h"
+#include "gui/common/ListWheelGuard.h"
+#include "gui/common/TextBoxGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 #include "gui/editors/channels/ChannelWindowCaptions.h"
 #include "gui/editors/channels/FrequencyKeys.h"
 #include "gui/editors/channels/FrmCHInfoEdit.h"
-#include "gui/common/TextBoxGuard.h"
 
 namespace tvr7::gui {
 
@@ -71,6 +73,7 @@ frmCommChInfo::frmCommChInfo(core::Document& document, ChannelEditState& state, 
     RunGuarded(document_, "frmCommChInfo_Form_Load", [&] {
         resize(TwipsToPixels(*this, kWindowWidthTwips, kWindowHeightTwips));
         CreateControls();
+        ListWheelGuard::GuardLists(*this);
         InitShowGrid();
         ChangShowByLanguage();
         Text1->clear();
@@ -238,7 +241,29 @@ void frmCommChInfo::ChangShowByLanguage() {
         commitOnClick_ = commit;
         CommandCHInfoEdit->setText(Q(GridCaptions::kChannelEditButton.in(language)));
         CommandClose->setText(Q(kCloseCaption.in(language)));
+        FitListColumns();
     });
+}
+
+void frmCommChInfo::FitListColumns() {
+    // The widths were made for one font at one scale; every list entry must fit its column.
+    const QFontMetrics metrics(grid_->font());
+    const int padding = 2 * metrics.horizontalAdvance(QLatin1Char('x'));
+    int added = 0;
+    for (int column = 1; column < kMoreColumn; ++column) {
+        QComboBox* list = ListForColumn(column);
+        int width = kColumnWidthsTwips[static_cast<size_t>(column)];
+        if (!list || width == 0) continue;
+        int needed = TwipsToPixelsX(*this, width);
+        for (int i = 0; i < list->count(); ++i) {
+            needed = std::max(needed, metrics.horizontalAdvance(list->itemText(i)) + padding);
+        }
+        added += needed - grid_->columnWidth(column);
+        grid_->setColumnWidth(column, needed);
+    }
+    if (added != 0) resize(width() + added, height());
+    extraWidth_ += added;
+    KeepEditorOverItsCell();
 }
 
 void frmCommChInfo::SetCaption() {
@@ -247,7 +272,7 @@ void frmCommChInfo::SetCaption() {
 }
 
 QSize frmCommChInfo::sizeHint() const {
-    return TwipsToPixels(*this, kWindowWidthTwips, kWindowHeightTwips);
+    return TwipsToPixels(*this, kWindowWidthTwips, kWindowHeightTwips) + QSize(extraWidth_, 0);
 }
 
 int frmCommChInfo::currentRow() const { return grid_->currentRow() + 1; }
@@ -587,6 +612,36 @@ bool frmCommChInfo::Text1KeyPress(const QKeyEvent& key) {
     return discard;
 }
 
+void frmCommChInfo::TypeIntoCell(const QKeyEvent& key) {
+    // A character typed on a cell starts its editor with that character; cells without a text
+    // editor take none (the view's own search would jump to another row).
+    int column = currentColumn();
+    QComboBox* list = ListForColumn(column);
+    bool takesText = IsFrequencyColumn(column) || (list && list->isEditable());
+    if (!takesText || (IsFrequencyColumn(column) && IsDiscardedFrequencyKey(key))) return;
+    GridDoubleClicked();
+    QKeyEvent typed(QEvent::KeyPress, key.key(), key.modifiers(), key.text());
+    if (Text1->isVisibleTo(this) && Text1->hasFocus()) {
+        Text1->clear();
+        QCoreApplication::sendEvent(Text1, &typed);
+    } else if (QComboBox* open = ListForColumn(state_.editColumn);
+               open && open->isEditable() && open->isVisibleTo(this)) {
+        open->lineEdit()->clear();
+        QCoreApplication::sendEvent(open->lineEdit(), &typed);
+    }
+}
+
+void frmCommChInfo::CancelCellEdit(QObject* editor) {
+    RunGuarded(document_, "frmCommChInfo_CancelCellEdit", [&] {
+        auto* widget = qobject_cast<QWidget*>(editor);
+        if (!widget || !widget->isVisibleTo(this)) return;
+        // Hidden first, so that losing the focus stores nothing.
+        widget->hide();
+        grid_->setFocus();
+        reShowGrid(state_.editRow);
+    });
+}
+
 bool frmCommChInfo::ListKeyPress(QObject* list, const QKeyEvent& key) {
     if (!IsEnterKey(key)) return false;
     RunGuarded(document_, ListTag(list, "KeyPress"), [&] {
@@ -609,9 +664,21 @@ void frmCommChInfo::EditorFocusLost(QObject* editor, const QFocusEvent& focus) {
 }
 
 bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_ && event->type() == QEvent::KeyPress &&
-        IsEnterKey(*static_cast<QKeyEvent*>(event))) {
-        EnterGridEdit();
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (IsEnterKey(key)) {
+            EnterGridEdit();
+            return true;
+        }
+        if (IsTypedCharacter(key)) {
+            TypeIntoCell(key);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        (watched == Text1 || qobject_cast<QComboBox*>(watched))) {
+        CancelCellEdit(watched);
         return true;
     }
     if (watched == grid_->viewport()) {

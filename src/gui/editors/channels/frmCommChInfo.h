@@ -80,6 +80,7 @@ private:
     QComboBox* CreateList(const char* name, bool editable);
     void InitShowGrid();
     void ChangShowByLanguage();
+    void FitListColumns();
     void SetCaption();
     void SetShowEditData();
     void SaveShowGridData(bool hide);
@@ -98,6 +99,8 @@ private:
 
     bool Text1KeyPress(const QKeyEvent& key);
     bool ListKeyPress(QObject* list, const QKeyEvent& key);
+    void TypeIntoCell(const QKeyEvent& key);
+    void CancelCellEdit(QObject* editor);
     void EditorFocusLost(QObject* editor, const QFocusEvent& focus);
     void HookSubWindow();
 
@@ -132,6 +135,7 @@ private:
     bool loaded_ = false;
     bool saving_ = false;
     bool afterDoubleClick_ = false;
+    int extraWidth_ = 0;  // beyond the designed width, for the lists' longest entries
 };
 
 }  // namespace tvr7::gui

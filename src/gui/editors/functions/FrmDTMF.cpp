@@ -25,7 +25,9 @@
 #include "gui/app/CaptionTables.h"
 #include "gui/app/CommonButtons.h"
 #include "gui/common/ListItems.h"
+#include "gui/common/ListWheelGuard.h"
 #include "gui/common/TextBoxGuard.h"
+#include "gui/common/TextEscapeGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 
@@ -118,6 +120,8 @@ FrmDTMF::FrmDTMF(core::Document& document, const CaptionTables& captions, QWidge
     loading_ = true;
     guard_ = new TextBoxGuard(this);
     CreateControls();
+    ListWheelGuard::GuardLists(*this);
+    TextEscapeGuard::GuardTexts(*this);
     InitGrid();
     FillLists();
     ApplyCaptions();

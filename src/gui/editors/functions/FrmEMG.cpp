@@ -18,6 +18,8 @@
 #include "gui/app/CommonButtons.h"
 #include "gui/app/MainTitle.h"
 #include "gui/common/ListItems.h"
+#include "gui/common/ListWheelGuard.h"
+#include "gui/common/TextEscapeGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 
@@ -51,6 +53,8 @@ FrmEMG::FrmEMG(core::Document& document, const CaptionTables& captions, QWidget*
     setObjectName("FrmEMG");
     setModal(true);
     CreateControls();
+    ListWheelGuard::GuardLists(*this);
+    TextEscapeGuard::GuardTexts(*this);
     FillBandList();
     ApplyCaptions();
     ShowByData();

@@ -15,6 +15,7 @@
 #include "gui/app/CaptionTables.h"
 #include "gui/app/CommonButtons.h"
 #include "gui/common/ListItems.h"
+#include "gui/common/TextEscapeGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 #include "gui/editors/channels/FrequencyKeys.h"
@@ -61,6 +62,7 @@ FrmEmbMsg::FrmEmbMsg(core::Document& document, const CaptionTables& captions, QW
     setObjectName("FrmEmbMsg");
     guard_ = new TextBoxGuard(this);
     CreateControls();
+    TextEscapeGuard::GuardTexts(*this);
     for (QLineEdit* box : boxes_) guard_->attach(*box);
     ApplyCaptions();
     ShowLines();

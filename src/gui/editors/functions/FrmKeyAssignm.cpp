@@ -15,6 +15,7 @@
 #include "core/model/AlertKeys.h"
 #include "core/model/Document.h"
 #include "gui/common/ListItems.h"
+#include "gui/common/ListWheelGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 
@@ -36,6 +37,7 @@ FrmKeyAssignm::FrmKeyAssignm(core::Document& document, const CaptionTables& capt
     : QWidget(parent), document_(document), captions_(captions) {
     setObjectName(kWindowName);
     CreateControls();
+    ListWheelGuard::GuardLists(*this);
     ApplyCaptions();
     RunGuarded(document_, "FrmKeyAssignm_Form_LoadError", [this] { SetShowData(); });
     document_.views.keys = this;

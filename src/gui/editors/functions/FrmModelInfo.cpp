@@ -16,6 +16,7 @@
 #include "gui/app/EditorTable.h"
 #include "gui/app/MainTitle.h"
 #include "gui/common/ListItems.h"
+#include "gui/common/ListWheelGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 #include "gui/editors/channels/FrequencyKeys.h"
@@ -35,6 +36,7 @@ FrmModelInfo::FrmModelInfo(core::Document& document, const CaptionTables& captio
     setObjectName("FrmModelInfo");
     setModal(true);
     CreateControls();
+    ListWheelGuard::GuardLists(*this);
     ApplyCaptions();
     ShowModelAndBand();
 }

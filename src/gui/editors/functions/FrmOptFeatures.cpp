@@ -22,6 +22,8 @@
 #include "core/model/Document.h"
 #include "core/model/Frequency.h"
 #include "gui/common/ListItems.h"
+#include "gui/common/ListWheelGuard.h"
+#include "gui/common/TextEscapeGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 #include "gui/editors/channels/FrequencyKeys.h"
@@ -131,6 +133,8 @@ FrmOptFeatures::FrmOptFeatures(core::Document& document, const CaptionTables& ca
     };
     guard_ = new TextBoxGuard(this);
     CreateControls();
+    ListWheelGuard::GuardLists(*this);
+    TextEscapeGuard::GuardTexts(*this);
     RunGuarded(document_, "FrmOptFeatures_Form_LoadError", [this] {
         FillLists();
         ApplyCaptions();

@@ -15,6 +15,7 @@
 #include "gui/app/CaptionTables.h"
 #include "gui/app/CommonButtons.h"
 #include "gui/common/ListItems.h"
+#include "gui/common/ListWheelGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 
@@ -56,6 +57,7 @@ FrmScanInfo::FrmScanInfo(core::Document& document, const CaptionTables& captions
       captions_(captions) {
     setObjectName("FrmScanInfo");
     CreateControls();
+    ListWheelGuard::GuardLists(*this);
     FillTimeLists();
     ApplyCaptions();
     ShowRecord();
