@@ -15,7 +15,9 @@ namespace {
 const char* const kUsage =
     "usage: tvr7-cli ports\n"
     "\n"
-    "Lists the serial ports present, one a line: the port's COM name, a tab, its device.\n"
+    "Lists the serial ports present, one a line: the port's COM name, a tab, its device; for a\n"
+    "USB adapter a tab, its description and serial number; for a port you may not open a tab\n"
+    "and \"no access (group G)\": add yourself to group G (sudo usermod -aG G $USER).\n"
     "ttyS<n> is COM<n+1>, ttyUSB<n> COM<n+33>, ttyACM<n> COM<n+65>; a port pinned in\n"
     "language/mysetup.ini (key COM<n> in section [language]) is listed when its device exists.\n";
 
@@ -26,8 +28,14 @@ int ListPorts(const std::vector<std::string>& args) {
     }
     qt::LinuxPortSource ports(core::ReadPortPins(ProgramFolder()));
     for (int port : ports.presentPorts()) {
-        std::cout << core::PortEntryText(port) << "\t" << ports.devicePath(port).value_or("")
-                  << "\n";
+        std::cout << core::PortEntryText(port);
+        std::optional<core::PortDetails> details = ports.portDetails(port);
+        if (!details)
+            details = core::PortDetails{ports.devicePath(port).value_or(""), {}, {}, true, {}};
+        for (const std::string& part : core::PortDetailParts(*details, core::UiLanguage::English)) {
+            std::cout << "\t" << part;
+        }
+        std::cout << "\n";
     }
     return 0;
 }

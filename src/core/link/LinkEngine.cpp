@@ -4,6 +4,7 @@
 
 #include "core/link/Frames.h"
 #include "core/link/ImageMap.h"
+#include "core/link/PortOpenMessage.h"
 #include "core/link/ReadOperation.h"
 #include "core/link/Recognisers.h"
 #include "core/link/WriteOperation.h"
@@ -77,7 +78,7 @@ bool LinkEngine::PrepareSession() {
     SetPlan();
     session_.receiveEnabled = false;
     if (OpenConfiguredPort()) return true;
-    context_.prompts.tell(Msg::PortError, language(), Icon::Critical);
+    TellPortFailure();
     return false;
 }
 
@@ -90,6 +91,15 @@ bool LinkEngine::OpenConfiguredPort() {
     return line.lastEventCode() == SerialLine::kEventReceiveParity;
 }
 
+void LinkEngine::TellPortFailure() {
+    OpenFailure failure = context_.line.lastOpenFailure();
+    if (configuredPort_ <= 0 && failure.reason == OpenFailureReason::None) {
+        failure.reason = OpenFailureReason::NoPort;
+    }
+    context_.prompts.ask(Message{
+        PortOpenFailureText(failure, language()), Icon::Critical, Buttons::Ok, {}, Msg::PortError});
+}
+
 void LinkEngine::ClosePort() {
     if (context_.line.isOpen()) context_.line.close();
 }
@@ -99,7 +109,7 @@ void LinkEngine::ShowProgressAndStart(const Caption& caption) {
     progressShown_ = true;
     if (!context_.line.isOpen() && !OpenConfiguredPort()) {
         // Without a port no answer can come; end here rather than time out for ever.
-        context_.prompts.tell(Msg::PortError, language(), Icon::Critical);
+        TellPortFailure();
         FinishSession(false);
         return;
     }
