@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "CliSupport.h"
 #include "core/link/PortPins.h"
 #include "core/text/Messages.h"
 
@@ -55,7 +56,7 @@ void RadioPrompts::updateProgress(int percent) { std::cerr << percent << "%\n"; 
 RadioLink::RadioLink(CliSession& session, const RadioOptions& options)
     : options_(options),
       prompts_(session.prompts, options),
-      ports_(core::ReadPortPins(session.site.programFolder)),
+      ports_(core::ReadPortPins(SettingsFolder())),
       link_(qt::RadioLinkParts{session.document,
                                prompts_,
                                session.site,
