@@ -41,21 +41,23 @@ install(DIRECTORY ${TVR7_PROGRAM_DIR}/Init DESTINATION ${TVR7_PROGRAM_FOLDER_NAM
 
 # The menu entry names the installed program by its full path, wherever the prefix ends up.
 set(TVR7_DESKTOP_FILE ${CMAKE_BINARY_DIR}/desktop/tvr7.desktop)
+# Links beside the desktop's entries: relative ones under the prefix, absolute ones elsewhere.
+if(TVR7_DESKTOP_PREFIX)
+    set(TVR7_LINK_FOLDER "${TVR7_DESKTOP_PREFIX}")
+    set(TVR7_LINK_TARGET "\${CMAKE_INSTALL_PREFIX}/${TVR7_PROGRAM_FOLDER_NAME}")
+else()
+    set(TVR7_LINK_FOLDER "\${CMAKE_INSTALL_PREFIX}")
+    set(TVR7_LINK_TARGET "../${TVR7_PROGRAM_FOLDER_NAME}")
+endif()
 install(CODE "
     set(TVR7_EXEC \"\${CMAKE_INSTALL_PREFIX}/${TVR7_PROGRAM_FOLDER_NAME}/tvr7\")
     configure_file(\"${CMAKE_SOURCE_DIR}/data/desktop/tvr7.desktop.in\"
                    \"${TVR7_DESKTOP_FILE}\" @ONLY)
-    set(bin \"\$ENV{DESTDIR}${TVR7_DESKTOP_PREFIX}\")
-    if(NOT \"${TVR7_DESKTOP_PREFIX}\")
-        set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
-        set(target \"../${TVR7_PROGRAM_FOLDER_NAME}\")
-    else()
-        set(target \"\${CMAKE_INSTALL_PREFIX}/${TVR7_PROGRAM_FOLDER_NAME}\")
-    endif()
-    file(MAKE_DIRECTORY \"\${bin}/bin\")
+    set(bin \"\$ENV{DESTDIR}${TVR7_LINK_FOLDER}/bin\")
+    file(MAKE_DIRECTORY \"\${bin}\")
     foreach(program tvr7 tvr7-cli)
-        message(STATUS \"Linking: \${bin}/bin/\${program} -> \${target}/\${program}\")
-        file(CREATE_LINK \"\${target}/\${program}\" \"\${bin}/bin/\${program}\" SYMBOLIC)
+        message(STATUS \"Linking: \${bin}/\${program} -> ${TVR7_LINK_TARGET}/\${program}\")
+        file(CREATE_LINK \"${TVR7_LINK_TARGET}/\${program}\" \"\${bin}/\${program}\" SYMBOLIC)
     endforeach()
 ")
 install(FILES ${TVR7_DESKTOP_FILE} DESTINATION ${TVR7_DESKTOP_DIR}/share/applications)
