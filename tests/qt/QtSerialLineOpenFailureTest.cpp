@@ -68,7 +68,10 @@ TEST(QtSerialLineOpenFailure, DeviceOwnedByAnotherUserGivesThePermissionMessage)
         if (failure.reason != core::OpenFailureReason::PermissionDenied) ::_exit(92);
         if (failure.device != pty.device() || failure.group != "root") ::_exit(93);
         std::string text = core::PortOpenFailureText(failure, core::UiLanguage::English);
-        if (text.find("Permission denied on " + pty.device()) == std::string::npos) ::_exit(94);
+        if (text.find("Permission denied on " + pty.device()) == std::string::npos ||
+            text.find("usermod -aG dialout") == std::string::npos) {
+            ::_exit(94);
+        }
         std::optional<core::PortDetails> details = ports.portDetails(7);
         if (!details || details->accessible) ::_exit(95);
         ::_exit(0);

@@ -6,9 +6,10 @@ namespace tvr7::core {
 
 namespace {
 
-// The group named to the user: the device's own, or the one serial devices usually have.
+// The group named to the user: the device's own, or the one serial devices usually have. Nobody
+// should be told to join root's group; such a device wants a udev rule giving it to dialout.
 std::string GroupOf(const OpenFailure& failure) {
-    return failure.group.empty() ? "dialout" : failure.group;
+    return failure.group.empty() || failure.group == "root" ? "dialout" : failure.group;
 }
 
 std::string DeviceOf(const OpenFailure& failure, UiLanguage language) {
