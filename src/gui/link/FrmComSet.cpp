@@ -156,6 +156,8 @@ void FrmComSet::ReShowComPortTimer_Timer() {
 }
 
 void FrmComSet::MarkPorts() {
+    // The fixed list names ports whatever is installed; there is nothing to tell about them.
+    if (fixedListPlatform_) return;
     const QIcon noAccess = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (int i = 0; i < Combo1->count(); ++i) {
         std::optional<int> port = core::PortNumberOfEntry(Combo1->itemText(i).toStdString());
