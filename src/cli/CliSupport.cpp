@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "core/storage/DataFile.h"
+#include "core/storage/ProgramFolder.h"
 #include "core/storage/TestDataFiles.h"
 
 namespace tvr7::cli {
@@ -46,6 +47,10 @@ std::string ProgramFolder() {
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return std::filesystem::current_path().string();
     return exe.parent_path().string();
+}
+
+std::string SettingsFolder() {
+    return core::SettingsFolder(ProgramFolder(), core::UserConfigFolder());
 }
 
 core::UiLanguage LanguageOfLocaleName(std::string_view localeName) {

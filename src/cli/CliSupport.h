@@ -19,6 +19,8 @@ namespace tvr7::cli {
 
 // The folder of the running executable, from /proc/self/exe: the program folder.
 std::string ProgramFolder();
+// Where the settings files are: the program folder, or the user's copies when it is read-only.
+std::string SettingsFolder();
 
 // The program's own executable name ("tvr7"), the one a hand-over starts in a sibling folder.
 inline constexpr const char* kProgramExecutable = "tvr7";

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "CliSupport.h"
 #include "core/link/PortPins.h"
 #include "core/text/Messages.h"
 
@@ -62,7 +63,7 @@ RadioLink::RadioLink(CliSession& session, const RadioOptions& options)
     : session_(session),
       options_(options),
       prompts_(session.prompts, options),
-      ports_(core::ReadPortPins(session.site.programFolder)),
+      ports_(core::ReadPortPins(SettingsFolder())),
       link_(qt::RadioLinkParts{session.document,
                                prompts_,
                                session.site,

@@ -8,6 +8,8 @@
 #include <charconv>
 #include <set>
 
+#include "qt/DeviceAccess.h"
+
 namespace tvr7::qt {
 
 namespace {
@@ -85,6 +87,22 @@ std::optional<std::string> LinuxPortSource::devicePath(int port) const {
     auto pinned = pins_.find(port);
     if (pinned != pins_.end()) return pinned->second;
     return DeviceOfPortNumber(port);
+}
+
+std::optional<core::PortDetails> LinuxPortSource::portDetails(int port) const {
+    std::optional<std::string> path = devicePath(port);
+    if (!path || !DeviceExists(*path)) return std::nullopt;
+    core::PortDetails details;
+    details.device = *path;
+    details.accessible = CanOpenDevice(*path);
+    if (!details.accessible) details.group = DeviceGroup(*path);
+    QSerialPortInfo info(QString::fromStdString(*path));
+    // Built-in ports carry made-up descriptions; only an adapter's own are worth showing.
+    if (!info.isNull() && info.hasVendorIdentifier()) {
+        details.description = info.description().toStdString();
+        details.serialNumber = info.serialNumber().toStdString();
+    }
+    return details;
 }
 
 void LinuxPortSource::pin(int port, std::string devicePath) { pins_[port] = std::move(devicePath); }

@@ -33,6 +33,9 @@ public:
     explicit LinuxPortSource(PortPins pins = {}, DeviceLister lister = {});
 
     std::vector<int> presentPorts() const override;
+    // The device, a USB adapter's description and serial number, and whether the user may
+    // open it.
+    std::optional<core::PortDetails> portDetails(int port) const override;
 
     // The device to open for a port number (pinned or by rule), present or not.
     std::optional<std::string> devicePath(int port) const;

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include "qt/DeviceAccess.h"
+
 namespace tvr7::qt {
 
 QtSerialLine::QtSerialLine(const LinuxPortSource& ports) : ports_(ports) {
@@ -16,6 +18,7 @@ bool QtSerialLine::open(int portNumber) {
     std::optional<std::string> path = ports_.devicePath(portNumber);
     if (!path) {
         close();
+        lastOpenFailure_ = {core::OpenFailureReason::NoPort, {}, {}};
         return false;
     }
     return openDevice(*path);
@@ -23,13 +26,18 @@ bool QtSerialLine::open(int portNumber) {
 
 bool QtSerialLine::openDevice(const std::string& devicePath) {
     close();
+    lastOpenFailure_ = {};
     port_.setPortName(QString::fromStdString(devicePath));
-    if (!port_.open(QIODevice::ReadWrite)) return false;
+    if (!port_.open(QIODevice::ReadWrite)) {
+        lastOpenFailure_ = ClassifyOpenFailure(devicePath, port_.error());
+        return false;
+    }
     bool configured =
         port_.setBaudRate(QSerialPort::Baud9600) && port_.setDataBits(QSerialPort::Data8) &&
         port_.setParity(QSerialPort::NoParity) && port_.setStopBits(QSerialPort::OneStop) &&
         port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!configured) {
+        lastOpenFailure_ = ClassifyOpenFailure(devicePath, port_.error());
         port_.close();
         return false;
     }

@@ -27,6 +27,7 @@ public:
     void close() override;
     bool isOpen() const override;
     int lastEventCode() const override { return lastEventCode_; }
+    core::OpenFailure lastOpenFailure() const override { return lastOpenFailure_; }
 
     void setReceiveThreshold(int bytes) override;
     int receiveThreshold() const override { return threshold_; }
@@ -45,6 +46,7 @@ private:
     QSerialPort port_;
     int threshold_ = 1;
     int lastEventCode_ = 0;
+    core::OpenFailure lastOpenFailure_;
     bool checkScheduled_ = false;
     bool inHandler_ = false;
     bool recheckAfterHandler_ = false;

@@ -15,6 +15,7 @@
 #include "core/storage/InfoFlagsFile.h"
 #include "core/storage/IniFile.h"
 #include "core/storage/LanguageText.h"
+#include "core/storage/ProgramFolder.h"
 #include "core/storage/StartupSettings.h"
 #include "core/storage/TestDataFiles.h"
 #include "core/storage/VersionTable.h"
@@ -455,6 +456,69 @@ TEST(StagedWritesTest, WritesThroughLinksAndKeepsTheMode) {
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_TRUE(fs::is_symlink(dir.file("language/later.ini"))) << "a link to no file yet";
     EXPECT_EQ(ReadText(dir.file("store/later.ini")), "x");
+}
+
+TEST_F(SettingsFilesTest, AWritableProgramFolderKeepsTheSettingsAndTouchesNoConfigFolder) {
+    EXPECT_TRUE(IsProgramFolderWritable(program));
+    EXPECT_EQ(SettingsFolder(program, dir.file("config")), program);
+    EXPECT_EQ(SettingsFolder(program, ""), program);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("config")));
+    // The probe leaves nothing behind.
+    EXPECT_TRUE(std::filesystem::is_empty(program));
+}
+
+TEST_F(SettingsFilesTest, AReadOnlyProgramFolderSeedsTheUsersCopiesOnceAndTheyAreUsed) {
+    WriteText(program + "/language/mysetup.ini", "[language]\r\nIsFirstRun=1\r\ncomPort=3\r\n");
+    WriteBytes(program + "/Setting.ini", Bytes(16, 0));
+    std::string config = dir.file("home/.config/TVR_7");
+
+    ASSERT_EQ(SettingsFolder(program, config, false), config);
+    EXPECT_EQ(ReadText(config + "/language/mysetup.ini"),
+              ReadText(program + "/language/mysetup.ini"));
+    EXPECT_EQ(ReadBytes(config + "/Setting.ini"), Bytes(16, 0));
+    EXPECT_FALSE(std::filesystem::exists(config + "/BatchFun.ini"));  // none installed
+
+    // The user's copies are written, same formats; the installed ones stay as they were.
+    ClearFirstRun(config);
+    WriteComPort(config, 7);
+    SaveInfoFlags(config, InfoFlags{{1, 0, 1}});
+    LoadBatchFunctionSet(config);
+    StartupSettings settings = ReadStartupSettings(config);
+    EXPECT_FALSE(settings.isFirstRun);
+    EXPECT_EQ(settings.comPort, 7);
+    EXPECT_EQ(ReadStartupSettings(program).comPort, 3);
+    EXPECT_EQ(ReadBytes(program + "/Setting.ini"), Bytes(16, 0));
+    EXPECT_EQ(ReadBytes(config + "/BatchFun.ini").size(), 20u);
+
+    // A later start keeps what the user has.
+    ASSERT_EQ(SettingsFolder(program, config, false), config);
+    EXPECT_EQ(ReadStartupSettings(config).comPort, 7);
+}
+
+TEST_F(SettingsFilesTest, ProgramFolderWritableProbeSeesARefusal) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write everywhere";
+    std::filesystem::create_directories(program + "/language");
+    std::filesystem::permissions(program + "/language", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_FALSE(IsProgramFolderWritable(program));
+    std::filesystem::permissions(program + "/language", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_TRUE(IsProgramFolderWritable(program));
+}
+
+TEST(UserConfigFolder, FollowsXdgConfigHomeThenHome) {
+    std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+    std::string savedXdg = oldXdg ? oldXdg : "";
+    ::setenv("HOME", "/home/dealer", 1);
+    ::setenv("XDG_CONFIG_HOME", "/srv/conf", 1);
+    EXPECT_EQ(UserConfigFolder(), "/srv/conf/TVR_7");
+    ::setenv("XDG_CONFIG_HOME", "relative", 1);
+    EXPECT_EQ(UserConfigFolder(), "/home/dealer/.config/TVR_7");
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(UserConfigFolder(), "/home/dealer/.config/TVR_7");
+    ::setenv("HOME", oldHome.c_str(), 1);
+    if (oldXdg) ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
 }
 
 }  // namespace

@@ -25,8 +25,11 @@ protected:
     }
     void RemoveDecTable() { std::remove((folder.path().toStdString() + "/dec.tbl").c_str()); }
 
-    std::unique_ptr<gui::Application> Start(std::uint32_t localeId, bool splash = false) {
+    std::unique_ptr<gui::Application> Start(std::uint32_t localeId, bool splash = false,
+                                            std::optional<bool> writable = std::nullopt) {
         gui::StartupEnvironment environment;
+        environment.configFolder = config.path().toStdString() + "/TVR_7";
+        environment.programFolderWritable = writable;
         environment.programFolder = folder.path().toStdString();
         environment.systemLocaleId = localeId;
         environment.prompts = &prompts;
@@ -39,6 +42,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    QTemporaryDir config;
     ScriptedPrompts prompts;
     MemorySettingsStore store;
     ScriptedFileDialogs dialogs;
@@ -112,6 +116,35 @@ TEST_F(AppStartupTest, FirstRunIsClearedAndTheFlagsFileIsWrittenAtExit) {
 
     program->mainWindow().close();
     EXPECT_EQ(std::filesystem::file_size(programFolder + "/Setting.ini"), 16u);
+}
+
+TEST_F(AppStartupTest, AnInstalledProgramKeepsEachUsersSettingsInTheirConfigFolder) {
+    std::string programFolder = folder.path().toStdString();
+    std::string userFolder = config.path().toStdString() + "/TVR_7";
+    std::filesystem::create_directories(programFolder + "/language");
+    const std::string installed = "[language]\r\nIsFirstRun=1\r\ncomPort=3\r\n";
+    {
+        std::ofstream ini(programFolder + "/language/mysetup.ini");
+        ini << installed;
+    }
+    auto program = Start(0x409, false, false);
+    EXPECT_EQ(program->settingsFolder(), userFolder);
+    EXPECT_FALSE(core::ReadStartupSettings(userFolder).isFirstRun);
+    EXPECT_EQ(std::filesystem::file_size(userFolder + "/BatchFun.ini"), 20u);
+
+    program->mainWindow().close();
+    EXPECT_EQ(std::filesystem::file_size(userFolder + "/Setting.ini"), 16u);
+    // The installed files are as the package left them.
+    std::ifstream ini(programFolder + "/language/mysetup.ini", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(ini), {}), installed);
+    EXPECT_FALSE(std::filesystem::exists(programFolder + "/Setting.ini"));
+    EXPECT_FALSE(std::filesystem::exists(programFolder + "/BatchFun.ini"));
+}
+
+TEST_F(AppStartupTest, AWritableProgramFolderKeepsItsSettingsAsBefore) {
+    auto program = Start(0x409);
+    EXPECT_EQ(program->settingsFolder(), folder.path().toStdString());
+    EXPECT_FALSE(std::filesystem::exists(config.path().toStdString() + "/TVR_7"));
 }
 
 }  // namespace

@@ -170,3 +170,25 @@ TEST_F(FrmComSetTest, CaptionsFollowTheLanguageAndTheLabelEndsBeforeTheList) {
         EXPECT_EQ(label->geometry().right() + 1 + gui::TwipsToPixelsX(*dialog, 100), combo->x());
     }
 }
+
+TEST_F(FrmComSetTest, ShowsTheSelectedPortsAdapterAndMarksPortsTheUserCannotOpen) {
+    ports.details[1] = {"/dev/ttyS0", "", "", true, ""};
+    ports.details[3] = {"/dev/ttyUSB0", "FT232R USB UART", "A10K3", false, "dialout"};
+    auto dialog = open(3);
+    auto* detail = dialog->findChild<QLabel*>("PortDetail");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->text().toStdString(),
+              "/dev/ttyUSB0  ·  FT232R USB UART, serial A10K3  ·  no access (group dialout)");
+    EXPECT_FALSE(combo->itemIcon(1).isNull());
+    EXPECT_TRUE(combo->itemIcon(0).isNull());
+    EXPECT_EQ(combo->itemData(1, Qt::ToolTipRole).toString().toStdString(),
+              "/dev/ttyUSB0\nFT232R USB UART, serial A10K3\nno access (group dialout)");
+
+    combo->setCurrentIndex(0);
+    EXPECT_EQ(detail->text().toStdString(), "/dev/ttyS0");
+
+    // Rights granted while the dialog is open show at the next refresh.
+    ports.details[3].accessible = true;
+    dialog->ReShowComPortTimer_Timer();
+    EXPECT_TRUE(combo->itemIcon(1).isNull());
+}

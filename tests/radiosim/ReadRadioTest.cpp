@@ -111,6 +111,18 @@ TEST_F(ReadRadioTest, PortThatCannotOpenIsReported) {
     ExpectDocumentUntouched();
 }
 
+TEST_F(ReadRadioTest, RefusedOpenNamesTheReasonInTheUsersLanguage) {
+    line.refuseOpen = true;
+    line.refusal = {core::OpenFailureReason::Busy, "/dev/ttyUSB0", {}};
+    language.current = core::UiLanguage::Chinese;
+    prompts.expect(core::Msg::PortError);
+    Read();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    const std::string& text = prompts.shown[0].text;
+    EXPECT_TRUE(text.starts_with("无法打开通信端口。\r\n/dev/ttyUSB0 正被其他程序")) << text;
+    ExpectDocumentUntouched();
+}
+
 TEST_F(ReadRadioTest, ParityEventOnOpenCountsAsOpened) {
     line.refuseOpen = true;
     line.eventOnRefusedOpen = core::SerialLine::kEventReceiveParity;

@@ -23,6 +23,9 @@ public:
     void close() override { open_ = false; }
     bool isOpen() const override { return open_; }
     int lastEventCode() const override { return lastEvent_; }
+    core::OpenFailure lastOpenFailure() const override {
+        return refuseOpen ? refusal : core::OpenFailure{};
+    }
     void setReceiveThreshold(int bytes) override { threshold_ = bytes; }
     int receiveThreshold() const override { return threshold_; }
     void clearOutput() override {}
@@ -38,6 +41,7 @@ public:
 
     bool refuseOpen = false;     // open() fails
     int eventOnRefusedOpen = 0;  // the event code a refused open leaves behind
+    core::OpenFailure refusal;   // why a refused open failed
     long long nowMs = 0;         // virtual time, advanced by whoever lets timers expire
     std::vector<Sent> sent;
     std::vector<int> openedPorts;

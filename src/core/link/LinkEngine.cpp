@@ -6,6 +6,7 @@
 
 #include "core/link/Frames.h"
 #include "core/link/ImageMap.h"
+#include "core/link/PortOpenMessage.h"
 #include "core/link/ReadOperation.h"
 #include "core/link/Recognisers.h"
 #include "core/link/WriteOperation.h"
@@ -94,7 +95,7 @@ bool LinkEngine::PrepareSession() {
     SetPlan();
     session_.receiveEnabled = false;
     if (OpenConfiguredPort()) return true;
-    context_.prompts.tell(Msg::PortError, language(), Icon::Critical);
+    TellPortFailure();
     return false;
 }
 
@@ -105,6 +106,15 @@ bool LinkEngine::OpenConfiguredPort() {
     if (line.open(configuredPort_)) return true;
     // The serial control reports a receive parity error on some opens that did work.
     return line.lastEventCode() == SerialLine::kEventReceiveParity;
+}
+
+void LinkEngine::TellPortFailure() {
+    OpenFailure failure = context_.line.lastOpenFailure();
+    if (configuredPort_ <= 0 && failure.reason == OpenFailureReason::None) {
+        failure.reason = OpenFailureReason::NoPort;
+    }
+    context_.prompts.ask(Message{
+        PortOpenFailureText(failure, language()), Icon::Critical, Buttons::Ok, {}, Msg::PortError});
 }
 
 void LinkEngine::ClosePort() {
@@ -118,7 +128,7 @@ void LinkEngine::ShowProgressAndStart(const Caption& caption) {
     progressShown_ = true;
     if (!context_.line.isOpen() && !OpenConfiguredPort()) {
         // Without a port no answer can come; end here rather than time out for ever.
-        context_.prompts.tell(Msg::PortError, language(), Icon::Critical);
+        TellPortFailure();
         FinishSession(false);
         return;
     }

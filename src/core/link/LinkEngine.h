@@ -104,6 +104,7 @@ private:
     // The block plan of the operation, before identification may lower it.
     void SetPlan();
     bool OpenConfiguredPort();
+    void TellPortFailure();
     void OnProgramCommandTimeout();
     void RunCompletion();
     bool StopsForCancel();

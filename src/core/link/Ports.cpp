@@ -67,6 +67,22 @@ int CheckConfiguredPort(const PortSource& ports, int configuredPort, bool fixedL
     return FirstPresentPort(ports);
 }
 
+std::vector<std::string> PortDetailParts(const PortDetails& details, UiLanguage language) {
+    const bool chinese = language == UiLanguage::Chinese;
+    std::vector<std::string> parts{details.device};
+    std::string adapter = details.description;
+    if (!details.serialNumber.empty()) {
+        if (!adapter.empty()) adapter += ", ";
+        adapter += (chinese ? "序列号 " : "serial ") + details.serialNumber;
+    }
+    if (!adapter.empty()) parts.push_back(adapter);
+    if (!details.accessible) {
+        std::string group = details.group.empty() ? "dialout" : details.group;
+        parts.push_back(chinese ? "无权限（组 " + group + "）" : "no access (group " + group + ")");
+    }
+    return parts;
+}
+
 std::string PortStatusText(int port, UiLanguage language) {
     return kPortCaption.in(language) + std::to_string(port);
 }

@@ -42,6 +42,10 @@ int FirstPresentPort(const PortSource& ports);
 // present or on the fixed-list platform). The caller writes the result back as "comPort".
 int CheckConfiguredPort(const PortSource& ports, int configuredPort, bool fixedListPlatform);
 
+// A present port described for the user: its device, for a USB adapter its product text and
+// serial number, and a note when the user may not open it ("no access (group dialout)").
+std::vector<std::string> PortDetailParts(const PortDetails& details, UiLanguage language);
+
 // The status-bar text of the configured port: "COM3" / "通信口3", "COM0" when none.
 std::string PortStatusText(int port, UiLanguage language);
 

@@ -2,11 +2,28 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace tvr7::core {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// Why the last open of a serial line failed, as far as the system tells.
+enum class OpenFailureReason {
+    None,
+    NoPort,            // no device for the port number
+    PermissionDenied,  // the user may not use the device
+    Busy,              // another program holds it
+    Gone,              // the device is not there (an adapter unplugged)
+    Other,
+};
+
+struct OpenFailure {
+    OpenFailureReason reason = OpenFailureReason::None;
+    std::string device;  // the device path, when known
+    std::string group;   // the group that owns the device, when known
+};
 
 // The serial port the radio hangs on, with the contract of the serial control the link was
 // designed for: the receive handler fires once at least `receiveThreshold` bytes are
@@ -26,6 +43,8 @@ public:
     // The code of the last event the port reported (kEventReceiveParity turns a failed open
     // into a usable one).
     virtual int lastEventCode() const = 0;
+    // Why the last open failed; reason None after a successful open.
+    virtual OpenFailure lastOpenFailure() const { return {}; }
 
     virtual void setReceiveThreshold(int bytes) = 0;
     virtual int receiveThreshold() const = 0;

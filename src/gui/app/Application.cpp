@@ -7,6 +7,7 @@
 #include "core/model/Band.h"
 #include "core/model/RadioFamily.h"
 #include "core/storage/InfoFlagsFile.h"
+#include "core/storage/ProgramFolder.h"
 #include "core/storage/TestDataFiles.h"
 #include "gui/app/DemoRadio.h"
 #include "gui/app/MessageBoxPrompts.h"
@@ -72,6 +73,7 @@ std::string Application::InProgramFolder(const std::string& relative) const {
 }
 
 void Application::Start() {
+    ChooseSettingsFolder();
     LoadVersions();
     ResetMessageSuppression();
     ForceDecimalPoint();
@@ -94,6 +96,15 @@ void Application::Start() {
     LoadBatchSelections();
     LoadRadioInformationFlags();
     if (!splash_) ShowMainWindow();
+}
+
+void Application::ChooseSettingsFolder() {
+    const std::string& program = environment_.programFolder;
+    std::string config =
+        environment_.configFolder.empty() ? core::UserConfigFolder() : environment_.configFolder;
+    bool writable = environment_.programFolderWritable ? *environment_.programFolderWritable
+                                                       : core::IsProgramFolderWritable(program);
+    settingsFolder_ = core::SettingsFolder(program, config, writable);
 }
 
 void Application::LoadVersions() {
@@ -123,9 +134,9 @@ void Application::QueryOperatingSystem() {
 }
 
 void Application::ReadPortSettings() {
-    startupSettings_ = core::ReadStartupSettings(environment_.programFolder);
+    startupSettings_ = core::ReadStartupSettings(settingsFolder_);
     configuredPort_ = startupSettings_.comPort;
-    for (const auto& [port, device] : core::ReadPortPins(environment_.programFolder)) {
+    for (const auto& [port, device] : core::ReadPortPins(settingsFolder_)) {
         portSource_.pin(port, device);
     }
 }
@@ -136,8 +147,8 @@ void Application::CheckConfiguredPort() {
 }
 
 void Application::StorePortSettings() {
-    if (startupSettings_.isFirstRun) core::ClearFirstRun(environment_.programFolder);
-    core::WriteComPort(environment_.programFolder, configuredPort_);
+    if (startupSettings_.isFirstRun) core::ClearFirstRun(settingsFolder_);
+    core::WriteComPort(settingsFolder_, configuredPort_);
 }
 
 void Application::ConnectDemoRadio() {
@@ -170,9 +181,8 @@ void Application::PrepareTestDataTable() {
 void Application::BuildNewDocument() { files_->NewDocument(document_); }
 
 void Application::CreateMainWindow() {
-    PortSettings port{
-        portSource_, configuredPort_, core::IsFixedListPlatform(osVersion_),
-        [this](int chosen) { core::WriteComPort(environment_.programFolder, chosen); }};
+    PortSettings port{portSource_, configuredPort_, core::IsFixedListPlatform(osVersion_),
+                      [this](int chosen) { core::WriteComPort(settingsFolder_, chosen); }};
     MainWindowContext context{document_,       language_, captions_,
                               *files_,         dialogs_,  placementStore_,
                               std::move(port), password_, environment_.programFolder,
@@ -192,12 +202,10 @@ void Application::CreateRadioLink() {
 }
 
 void Application::LoadBatchSelections() {
-    batchFunctions_ = core::LoadBatchFunctionSet(environment_.programFolder);
+    batchFunctions_ = core::LoadBatchFunctionSet(settingsFolder_);
 }
 
-void Application::LoadRadioInformationFlags() {
-    infoFlags_ = core::LoadInfoFlags(environment_.programFolder);
-}
+void Application::LoadRadioInformationFlags() { infoFlags_ = core::LoadInfoFlags(settingsFolder_); }
 
 void Application::ShowMainWindow() {
     mainWindow_->Form_Load();
@@ -208,7 +216,12 @@ void Application::ShowMainWindow() {
 void Application::ShutDown() {
     shutDown_ = true;
     // A flags file that cannot be written must not keep the locale from being restored.
-    core::SaveInfoFlags(environment_.programFolder, infoFlags_);
+    core::SaveInfoFlags(settingsFolder_, infoFlags_);
+    // The batch window stores its choices in the program folder, which takes them only when
+    // it is the settings folder too; the user's copy is brought up to date here.
+    if (settingsFolder_ != environment_.programFolder) {
+        core::SaveBatchFunctionSet(settingsFolder_, batchFunctions_);
+    }
     decimalSeparator_.Restore();
 }
 

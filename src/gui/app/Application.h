@@ -47,6 +47,10 @@ struct StartupEnvironment {
     std::string simulatorPath;
     // A data file named on the command line, opened in place of the new document.
     std::string openAtStart;
+    // The user's configuration folder; empty: $XDG_CONFIG_HOME/TVR_7 or ~/.config/TVR_7.
+    std::string configFolder;
+    // Whether the program folder takes the settings files; unset: tried on the folder itself.
+    std::optional<bool> programFolderWritable;
 };
 
 // The program's run: the start-up sequence that prepares every piece of state before the first
@@ -70,8 +74,11 @@ public:
     const core::InfoFlags& infoFlags() const { return infoFlags_; }
     const core::BatchFunctionSet& batchFunctions() const { return batchFunctions_; }
     bool decTableLoaded() const { return decTable_.has_value(); }
+    // Where mysetup.ini, Setting.ini and BatchFun.ini are read and written.
+    const std::string& settingsFolder() const { return settingsFolder_; }
 
 private:
+    void ChooseSettingsFolder();
     void LoadVersions();
     void ResetMessageSuppression();
     void ForceDecimalPoint();
@@ -116,6 +123,7 @@ private:
     std::optional<core::OsVersion> osVersion_;
     qt::LinuxPortSource portSource_;
 
+    std::string settingsFolder_;
     core::StartupSettings startupSettings_;
     int configuredPort_ = 0;
     core::InfoFlags infoFlags_;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <string>
@@ -23,6 +24,12 @@ constexpr int kListWidthTwips = 1800;
 
 QString Text(const core::Caption& caption, core::UiLanguage language) {
     return QString::fromStdString(caption.in(language));
+}
+
+QString Joined(const std::vector<std::string>& parts, const char* separator) {
+    QStringList texts;
+    for (const std::string& part : parts) texts << QString::fromStdString(part);
+    return texts.join(QString::fromUtf8(separator));
 }
 
 }  // namespace
@@ -46,6 +53,9 @@ void FrmComSet::CreateControls() {
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
     Combo1->setMinimumWidth(TwipsToPixelsX(*this, kListWidthTwips));
+    PortDetail = new QLabel(this);
+    PortDetail->setObjectName("PortDetail");
+    PortDetail->setTextInteractionFlags(Qt::TextSelectableByMouse);
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName("CommandOK");
     CommandOK->setDefault(true);
@@ -65,6 +75,7 @@ void FrmComSet::CreateControls() {
     buttonRow->addWidget(CommandCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(portRow);
+    layout->addWidget(PortDetail);
     layout->addLayout(buttonRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -77,11 +88,13 @@ void FrmComSet::CreateControls() {
 void FrmComSet::Form_Load() {
     ChangShowByLanguage();
     FillList();
+    MarkPorts();
     if (Combo1->count() == 0) {
         portId_ = 0;
     } else {
         SelectPort(configuredPort_);
     }
+    ShowPortDetail();
     if (!fixedListPlatform_) ReShowComPortTimer->start();
 }
 
@@ -126,21 +139,54 @@ void FrmComSet::ReShowComPortTimer_Timer() {
     std::vector<std::string> entries = ListEntries();
     // The same ports: the selection is already on PortID's entry. Leaving the list alone keeps
     // an open drop-down from being emptied under the user's hand every second.
-    if (entries == ShownEntries()) return;
-    ShowEntries(entries);
-    if (Combo1->count() == 0) {
-        portId_ = 0;
+    if (entries == ShownEntries()) {
+        // A device's rights or adapter may have changed under the same name.
+        MarkPorts();
+        ShowPortDetail();
         return;
     }
-    SelectPort(portId_);
+    ShowEntries(entries);
+    MarkPorts();
+    if (Combo1->count() == 0) {
+        portId_ = 0;
+    } else {
+        SelectPort(portId_);
+    }
+    ShowPortDetail();
+}
+
+void FrmComSet::MarkPorts() {
+    // The fixed list names ports whatever is installed; there is nothing to tell about them.
+    if (fixedListPlatform_) return;
+    const QIcon noAccess = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    for (int i = 0; i < Combo1->count(); ++i) {
+        std::optional<int> port = core::PortNumberOfEntry(Combo1->itemText(i).toStdString());
+        std::optional<core::PortDetails> details = port ? ports_.portDetails(*port) : std::nullopt;
+        bool refused = details && !details->accessible;
+        Combo1->setItemIcon(i, refused ? noAccess : QIcon());
+        Combo1->setItemData(
+            i,
+            details ? Joined(core::PortDetailParts(*details, language_.current), "\n") : QString(),
+            Qt::ToolTipRole);
+    }
+}
+
+void FrmComSet::ShowPortDetail() {
+    std::optional<core::PortDetails> details =
+        portId_ > 0 && !fixedListPlatform_ ? ports_.portDetails(portId_) : std::nullopt;
+    PortDetail->setText(
+        details ? Joined(core::PortDetailParts(*details, language_.current), "  ·  ") : QString());
+    PortDetail->setVisible(details.has_value());
 }
 
 void FrmComSet::Combo1_Click(int index) {
     if (index < 0) {
         portId_ = 0;
+        ShowPortDetail();
         return;
     }
     portId_ = core::PortNumberOfEntry(Combo1->itemText(index).toStdString()).value_or(0);
+    ShowPortDetail();
 }
 
 void FrmComSet::CommandOK_Click() {

@@ -55,6 +55,8 @@ private:
     std::vector<std::string> ShownEntries() const;
     void ShowEntries(const std::vector<std::string>& entries);
     void SelectPort(int port);
+    void MarkPorts();
+    void ShowPortDetail();
     void Combo1_Click(int index);
     void CommandOK_Click();
 
@@ -66,6 +68,8 @@ private:
 
     QLabel* Label1 = nullptr;
     QComboBox* Combo1 = nullptr;
+    // The selected port's device, adapter and access, below the list.
+    QLabel* PortDetail = nullptr;
     QPushButton* CommandOK = nullptr;
     QPushButton* CommandCancel = nullptr;
     QTimer* ReShowComPortTimer = nullptr;
