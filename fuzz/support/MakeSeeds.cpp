@@ -1,5 +1,5 @@
-// Writes the seed corpus of every fuzz target from the project's own files: the start-up data
-// files tvr7-mkinit built, the language files, mysetup.ini and Version.ini, and what the core
+// Seeds for the fuzz targets, made from files the project ships: the start-up data files
+// tvr7-mkinit built, the language files, mysetup.ini and Version.ini, and what the core
 // makes of them (images, flags, tone and frequency texts).
 //   tvr7-fuzz-seeds REPOSITORY SEEDS   (SEEDS holds Init/*.dat and chinese.ini already)
 
