@@ -13,9 +13,9 @@ struct Phrase {
 
 // Events with a name of their own; every other change is an edit.
 constexpr Phrase kVerbs[] = {
-    {"MnuCHPaste", {"Paste", "粘贴"}},     {"MnuCHCut", {"Cut", "剪切"}},
-    {"MnuCHDelete", {"Delete", "删除"}},   {"FrmCHBatch", {"Batch Apply", "批量应用"}},
-    {"FrmModelInfo", {"Model", "机型"}},
+    {"MnuCHPaste", {"Paste", "粘贴"}},   {"MnuCHCut", {"Cut", "剪切"}},
+    {"MnuCHDelete", {"Delete", "删除"}}, {"FrmCHBatch", {"Batch Apply", "批量应用"}},
+    {"FrmModelInfo", {"Model", "机型"}}, {"mnuFileImportCsv", {"Import", "导入"}},
 };
 constexpr Caption kEdit{"Edit", "编辑"};
 

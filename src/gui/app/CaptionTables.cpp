@@ -13,6 +13,8 @@ std::vector<NamedCaption> MainMenuCaptions() {
         {"mnuFileOpen", {"&Open", "打开(&O)"}},
         {"mnuFileSave", {"&Save", "保存(&S)"}},
         {"mnuFileSaveAs", {"Save &As", "另存为(&A)"}},
+        {"mnuFileImportCsv", {"&Import Channels (CSV)...", "导入信道 (CSV)(&I)..."}},
+        {"mnuFileExportCsv", {"&Export Channels (CSV)...", "导出信道 (CSV)(&E)..."}},
         {"mnuFilePrint", {"&Print", "打印(&P)"}},
         {"mnuFileExit", {"E&xit", "退出(&X)"}},
         {"mnuModel", {"&Model", "机型(&M)"}},
@@ -59,6 +61,36 @@ std::vector<NamedCaption> MainMenuCaptions() {
 std::vector<WindowCaptions> OtherWindowCaptions() {
     return {
         {"FrmCHBatch", {"Batch ChannelEdit", "批信道编辑"}, {}},
+        {"FrmCsvImport",
+         {"Import Channels (CSV)", "导入信道 (CSV)"},
+         {
+             {"lblReplace",
+              {"The rows taken replace all channels of the document; Undo brings them back.",
+               "导入的行将替换文档中的全部信道；可用“撤销”恢复。"}},
+             {"chkRenumber",
+              {"&Renumber rows 1..16 in file order", "按文件中的顺序将行重新编号为 1..16(&R)"}},
+         }},
+        {"FrmCsvReport", {"Channel Import Report", "信道导入报告"}, {}},
+        // The channel CSV commands' file filter and messages; %1 is the file's name.
+        {"ChannelCsvCommands",
+         {"Channels (CSV)", "信道 (CSV)"},
+         {
+             {"Filter", {"CSV files (*.csv)", "CSV 文件 (*.csv)"}},
+             {"CannotRead", {"\"%1\" cannot be read.", "无法读取“%1”。"}},
+             {"NotText",
+              {"\"%1\" is not a CSV text file. Save it from the spreadsheet as CSV (UTF-8).",
+               "“%1”不是 CSV 文本文件。请在电子表格程序中将其另存为 CSV (UTF-8)。"}},
+             {"TooLarge",
+              {"\"%1\" is larger than 1 MB and is no channel list.",
+               "“%1”超过 1 MB，不是信道列表。"}},
+             {"OwnFile",
+              {"\"%1\" belongs to the open document. Choose another name for the channel list.",
+               "“%1”属于当前打开的文档。请为信道列表另选一个文件名。"}},
+             {"CannotWrite",
+              {"\"%1\" cannot be written. Check that the folder is writable and the disk is not "
+               "full; nothing was changed.",
+               "无法写入“%1”。请检查文件夹是否可写、磁盘是否已满；未做任何更改。"}},
+         }},
     };
 }
 

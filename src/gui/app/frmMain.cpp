@@ -65,7 +65,8 @@ frmMain::frmMain(const MainWindowContext& context, QWidget* parent)
       history_(context.document),
       recentFiles_(context.placementStore),
       programFolder_(context.programFolder),
-      batchFunctions_(context.batchFunctions) {
+      batchFunctions_(context.batchFunctions),
+      csvCommands_(context.document, context.dialogs, context.files, context.captions, this) {
     setObjectName("frmMain");
     setAcceptDrops(true);
     document_.userEvents = &history_;
@@ -102,11 +103,13 @@ void frmMain::RunCommand(const std::string& routine, const std::function<void()>
     RunGuarded(document_, "frmMain_" + routine + "Error", handler);
 }
 
-QAction* frmMain::AddItem(QMenu* menu, const char* name, void (frmMain::*handler)()) {
+QAction* frmMain::AddItem(QMenu* menu, const char* name, void (frmMain::*handler)(),
+                          bool storeTypingFirst) {
     QAction* item = menu->addAction(QString());
     item->setObjectName(name);
     std::string routine = std::string(name) + "_Click";
-    connect(item, &QAction::triggered, this, [this, routine, handler] {
+    connect(item, &QAction::triggered, this, [this, routine, handler, storeTypingFirst] {
+        if (storeTypingFirst) RunCommand("ValidateOpenEditors", [this] { ValidateOpenEditors(); });
         RunCommand(routine, [this, handler] { (this->*handler)(); });
     });
     captionedItems_.push_back(item);
@@ -149,6 +152,10 @@ void frmMain::BuildMenus() {
     AddItem(file, "mnuFileSave", &frmMain::mnuFileSave_Click)->setShortcuts(QKeySequence::Save);
     AddItem(file, "mnuFileSaveAs", &frmMain::mnuFileSaveAs_Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    file->addSeparator();
+    AddItem(file, "mnuFileImportCsv", &frmMain::mnuFileImportCsv_Click, true);
+    AddItem(file, "mnuFileExportCsv", &frmMain::mnuFileExportCsv_Click, true);
+    file->addSeparator();
     menus_.mnuRecentFiles = new QMenu(file);
     menus_.mnuRecentFiles->setObjectName("mnuRecentFiles");
     file->addMenu(menus_.mnuRecentFiles);
@@ -330,7 +337,17 @@ void frmMain::RefreshHistoryItems() {
 }
 
 void frmMain::StepThroughHistory(bool undo) {
-    // The editors show the document as they load it: close them, step, open them again.
+    ShowDocumentAgainAfter([this, undo] {
+        if (undo) {
+            history_.Undo();
+        } else {
+            history_.Redo();
+        }
+    });
+}
+
+void frmMain::ShowDocumentAgainAfter(const std::function<void()>& change) {
+    // The editors show the document as they load it: close them, change, open them again.
     std::vector<EditorId> open;
     EditorId active = EditorId::ChannelGrid;
     for (const EditorRow& row : EditorTable()) {
@@ -340,11 +357,7 @@ void frmMain::StepThroughHistory(bool undo) {
         if (window == mdiArea_->activeSubWindow()) active = row.id;
     }
     CloseCurAllWindows();
-    if (undo) {
-        history_.Undo();
-    } else {
-        history_.Redo();
-    }
+    change();
     for (EditorId id : open) {
         if (id != active) OpenEditor(id);
     }
@@ -763,6 +776,13 @@ void frmMain::mnuFileSave_Click() {
 }
 
 void frmMain::mnuFileSaveAs_Click() { SaveAs(); }
+
+void frmMain::mnuFileImportCsv_Click() {
+    csvCommands_.ImportChannels(
+        [this](const std::function<void()>& change) { ShowDocumentAgainAfter(change); });
+}
+
+void frmMain::mnuFileExportCsv_Click() { csvCommands_.ExportChannels(); }
 
 void frmMain::mnuFileExit_Click() { close(); }
 

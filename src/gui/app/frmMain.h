@@ -17,6 +17,7 @@
 #include "core/storage/RecentFiles.h"
 #include "core/text/UiLanguage.h"
 #include "gui/app/CaptionTables.h"
+#include "gui/app/ChannelCsvCommands.h"
 #include "gui/app/DocumentFiles.h"
 #include "gui/app/EditorTable.h"
 #include "gui/app/FileDialogs.h"
@@ -143,7 +144,10 @@ private:
     // Building the window.
     void BuildMenus();
     QMenu* AddMenu(const char* name);
-    QAction* AddItem(QMenu* menu, const char* name, void (frmMain::*handler)());
+    // With `storeTypingFirst`, what is being typed in an editor is stored as a step of its own
+    // before the command runs.
+    QAction* AddItem(QMenu* menu, const char* name, void (frmMain::*handler)(),
+                     bool storeTypingFirst = false);
     void AddEditorItems(QMenu* menu, EditorMenu which);
     QAction* AddHistoryItem(QMenu* menu, const char* name, bool undo);
     void BuildToolbar();
@@ -173,12 +177,16 @@ private:
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
+    void mnuFileImportCsv_Click();
+    void mnuFileExportCsv_Click();
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
     // The menu item or tree node of an editor.
     void EditorItem_Click(EditorId id);
     // Undo (or redo) one step; the open editors show the document again.
     void StepThroughHistory(bool undo);
+    // Runs a change of the whole document; the open editors show the document again.
+    void ShowDocumentAgainAfter(const std::function<void()>& change);
     void RefreshHistoryItems();
     void MnuCHCut_Click();
     void MnuCHCopy_Click();
@@ -236,6 +244,7 @@ private:
     core::ChannelClipboard clipboard_;
     std::string programFolder_;
     core::BatchFunctionSet& batchFunctions_;
+    ChannelCsvCommands csvCommands_;
     RadioCommands* radio_ = nullptr;
 
     MainMenus menus_;
