@@ -121,7 +121,7 @@ TEST_F(AppChannelCsvTest, ExportThenImportGivesBackTheSameChannels) {
     Export("out.csv");
     ASSERT_EQ(dialogs.calls.back().filter, "CSV files (*.csv)");
     EXPECT_EQ(dialogs.calls.back().preset, "new.csv");  // never the data file's own name
-    EXPECT_EQ(document.WorkingRecord, imported);         // export changes nothing
+    EXPECT_EQ(document.WorkingRecord, imported);        // export changes nothing
 
     Item("mnuUndo")->trigger();
     ASSERT_EQ(document.WorkingRecord.channelCount, 0);
