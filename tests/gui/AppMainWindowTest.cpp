@@ -360,6 +360,32 @@ TEST_F(AppMainWindowTest, TheActiveGridShowsTheChannelEditCommands) {
     EXPECT_EQ(OpenWindowNames(), (QStringList{"frmCommChInfo", "FrmScanInfo"}));
 }
 
+TEST_F(AppMainWindowTest, DetailWindowOpensBesideTheGridOnlyWhereThereIsRoom) {
+    Load();
+    window->show();
+    for (auto [size, roomForBoth] :
+         {std::pair{QSize(1800, 1000), true}, std::pair{QSize(700, 600), false}}) {
+        window->CloseCurAllWindows();
+        window->resize(size);
+        QApplication::processEvents();
+        window->OpenEditor(gui::EditorId::ChannelGrid);
+        window->OpenEditor(gui::EditorId::ChannelDetail);
+        const QRect grid = window->FindChildWindow("frmCommChInfo")->geometry();
+        const QRect detail = window->FindChildWindow("FrmCHInfoEdit")->geometry();
+        const int room = window->mdiArea()->viewport()->width();
+        ASSERT_EQ(grid.width() + detail.width() <= room, roomForBoth);
+        if (roomForBoth) {
+            EXPECT_FALSE(grid.intersects(detail)) << "beside it in " << size.width();
+            EXPECT_EQ(detail.top(), grid.top());
+            EXPECT_LE(detail.right(), room);
+            EXPECT_GE(grid.left(), 0);
+        } else {
+            EXPECT_GT(detail.topLeft().manhattanLength(), grid.topLeft().manhattanLength())
+                << "cascaded in " << size.width();
+        }
+    }
+}
+
 // Runs `answer` on the modal dialog that the next command opens.
 void OnNextDialog(std::function<void(QWidget&)> answer) {
     QTimer::singleShot(0, [answer] {

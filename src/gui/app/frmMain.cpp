@@ -34,6 +34,7 @@
 #include "gui/app/MainTitle.h"
 #include "gui/app/PanelSplitter.h"
 #include "gui/app/StoredTwips.h"
+#include "gui/app/ToolbarIcons.h"
 #include "gui/app/TreePanel.h"
 #include "gui/common/EditorWindow.h"
 #include "gui/common/ListItems.h"
@@ -210,9 +211,9 @@ void frmMain::BuildMenus() {
         ->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
-QAction* frmMain::AddToolbarButton(const char* key, const char* menuItem,
-                                   QStyle::StandardPixmap icon, std::function<void()> handler) {
-    QAction* button = tbToolBar_->addAction(style()->standardIcon(icon), QString());
+QAction* frmMain::AddToolbarButton(const char* key, const char* menuItem, ToolbarIcon icon,
+                                   std::function<void()> handler) {
+    QAction* button = tbToolBar_->addAction(ToolbarIconOf(icon), QString());
     button->setObjectName(key);
     connect(button, &QAction::triggered, this,
             [this, handler] { RunCommand("tbToolBar_ButtonClick", handler); });
@@ -227,41 +228,34 @@ void frmMain::BuildToolbar() {
     tbToolBar_ = addToolBar(QString());
     tbToolBar_->setObjectName("tbToolBar");
     tbToolBar_->setMovable(false);
-    AddToolbarButton("新建", "mnuFileNew", QStyle::SP_FileIcon, [this] { tbNew_Click(); });
-    AddToolbarButton("打开", "mnuFileOpen", QStyle::SP_DialogOpenButton,
-                     [this] { mnuFileOpen_Click(); });
-    AddToolbarButton("保存", "mnuFileSave", QStyle::SP_DialogSaveButton,
-                     [this] { mnuFileSave_Click(); });
+    AddToolbarButton("新建", "mnuFileNew", ToolbarIcon::New, [this] { tbNew_Click(); });
+    AddToolbarButton("打开", "mnuFileOpen", ToolbarIcon::Open, [this] { mnuFileOpen_Click(); });
+    AddToolbarButton("保存", "mnuFileSave", ToolbarIcon::Save, [this] { mnuFileSave_Click(); });
     AddToolbarSeparator();
-    menus_.mnuUndo->setIcon(
-        QIcon::fromTheme("edit-undo", style()->standardIcon(QStyle::SP_ArrowBack)));
-    menus_.mnuRedo->setIcon(
-        QIcon::fromTheme("edit-redo", style()->standardIcon(QStyle::SP_ArrowForward)));
+    menus_.mnuUndo->setIcon(ToolbarIconOf(ToolbarIcon::Undo));
+    menus_.mnuRedo->setIcon(ToolbarIconOf(ToolbarIcon::Redo));
     tbToolBar_->addAction(menus_.mnuUndo);
     tbToolBar_->addAction(menus_.mnuRedo);
     AddToolbarSeparator();
-    AddToolbarButton("打印", "mnuFilePrint", QStyle::SP_FileDialogDetailedView,
+    AddToolbarButton("打印", "mnuFilePrint", ToolbarIcon::Print,
                      [this] { OpenEditor(EditorId::PrintList); });
     AddToolbarSeparator();
-    AddToolbarButton("ReadRadio", "mnuReadFromRadio", QStyle::SP_ArrowDown,
+    AddToolbarButton("ReadRadio", "mnuReadFromRadio", ToolbarIcon::ReadRadio,
                      [this] { mnuReadFromRadio_Click(); });
-    AddToolbarButton("CommSet", "mnuComm", QStyle::SP_DriveNetIcon, [this] { mnuComm_Click(); });
-    AddToolbarButton("WriteRadio", "mnuWriteToRadio", QStyle::SP_ArrowUp,
+    AddToolbarButton("CommSet", "mnuComm", ToolbarIcon::PortSettings, [this] { mnuComm_Click(); });
+    AddToolbarButton("WriteRadio", "mnuWriteToRadio", ToolbarIcon::WriteRadio,
                      [this] { mnuWriteToRadio_Click(); });
     channelEditButtons_ = {
         tbToolBar_->addSeparator(),
-        AddToolbarButton("CHCut", "MnuCHCut", QStyle::SP_DialogDiscardButton,
-                         [this] { MnuCHCut_Click(); }),
-        AddToolbarButton("CHCopy", "MnuCHCopy", QStyle::SP_FileLinkIcon,
-                         [this] { MnuCHCopy_Click(); }),
-        AddToolbarButton("CHPaste", "MnuCHPaste", QStyle::SP_DialogApplyButton,
+        AddToolbarButton("CHCut", "MnuCHCut", ToolbarIcon::Cut, [this] { MnuCHCut_Click(); }),
+        AddToolbarButton("CHCopy", "MnuCHCopy", ToolbarIcon::Copy, [this] { MnuCHCopy_Click(); }),
+        AddToolbarButton("CHPaste", "MnuCHPaste", ToolbarIcon::Paste,
                          [this] { MnuCHPaste_Click(); }),
-        AddToolbarButton("CHDelete", "MnuCHDelete", QStyle::SP_TrashIcon,
+        AddToolbarButton("CHDelete", "MnuCHDelete", ToolbarIcon::Delete,
                          [this] { MnuCHDelete_Click(); }),
     };
     AddToolbarSeparator();
-    AddToolbarButton("About", "mnuHelpAbout", QStyle::SP_MessageBoxInformation,
-                     [this] { mnuHelpAbout_Click(); });
+    AddToolbarButton("About", "mnuHelpAbout", ToolbarIcon::About, [this] { mnuHelpAbout_Click(); });
 }
 
 void frmMain::BuildTreePanel(QWidget* central) {
@@ -523,7 +517,23 @@ void frmMain::OpenChildWindow(const EditorRow& row) {
     frame->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     CascadeChildWindows();
+    if (row.opensBeside) PlaceBeside(*frame, EditorRowOf(*row.opensBeside));
     mdiArea_->setActiveSubWindow(frame);
+}
+
+void frmMain::PlaceBeside(QMdiSubWindow& frame, const EditorRow& other) {
+    QMdiSubWindow* neighbour = FindChildWindow(QString::fromUtf8(other.windowName));
+    if (!neighbour || neighbour->isMaximized() || neighbour->isMinimized()) return;
+    const int areaWidth = mdiArea_->viewport()->width();
+    QRect left = neighbour->geometry();
+    if (left.width() + frame.width() > areaWidth) return;  // the cascade shows both best
+    // Move the other window left only as far as the new one needs.
+    const int overflow = left.right() + 1 + frame.width() - areaWidth;
+    if (overflow > 0) {
+        left.moveLeft(left.left() - overflow);
+        neighbour->move(left.topLeft());
+    }
+    frame.move(left.right() + 1, left.top());
 }
 
 void frmMain::ShowEditorDialog(const EditorRow& row) {
@@ -531,6 +541,7 @@ void frmMain::ShowEditorDialog(const EditorRow& row) {
     std::unique_ptr<QWidget> window(row.create(EditorContextOfWindow()));
     window->setParent(this, window->windowFlags() | Qt::Dialog);
     if (auto* dialog = qobject_cast<QDialog*>(window.get())) {
+        ModalDialogScope waiting(document_);
         dialog->exec();
         return;
     }

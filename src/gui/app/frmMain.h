@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QStyle>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -21,6 +20,7 @@
 #include "gui/app/EditorTable.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/RadioCommands.h"
+#include "gui/app/ToolbarIcons.h"
 #include "gui/editors/channels/ChannelEditState.h"
 
 class QAction;
@@ -147,7 +147,7 @@ private:
     void AddEditorItems(QMenu* menu, EditorMenu which);
     QAction* AddHistoryItem(QMenu* menu, const char* name, bool undo);
     void BuildToolbar();
-    QAction* AddToolbarButton(const char* key, const char* menuItem, QStyle::StandardPixmap icon,
+    QAction* AddToolbarButton(const char* key, const char* menuItem, ToolbarIcon icon,
                               std::function<void()> handler);
     void AddToolbarSeparator();
     void BuildTreePanel(QWidget* central);
@@ -215,6 +215,8 @@ private:
     // Editor windows.
     EditorContext EditorContextOfWindow();
     void OpenChildWindow(const EditorRow& row);
+    // Moves a newly opened child window beside `other`'s when the area has room for both.
+    void PlaceBeside(QMdiSubWindow& frame, const EditorRow& other);
     QWidget* CreateChildWindow(const EditorRow& row);
     void ShowEditorDialog(const EditorRow& row);
     void ShowNotThereYet(const char* windowName);
