@@ -113,7 +113,8 @@ TEST_F(AppUndoTest, BatchApplyIsOneStepThatUndoTakesBackWhole) {
     });
     Item("MnuBatch")->trigger();
     ASSERT_EQ(document.WorkingRecord.channelCount, 16);
-    EXPECT_TRUE(Item("mnuUndo")->text().startsWith("&Undo Batch Apply")) << Item("mnuUndo")->text().toStdString();
+    EXPECT_TRUE(Item("mnuUndo")->text().startsWith("&Undo Batch Apply"))
+        << Item("mnuUndo")->text().toStdString();
 
     Item("mnuUndo")->trigger();
     EXPECT_EQ(document.WorkingRecord, before);
