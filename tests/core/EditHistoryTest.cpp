@@ -59,6 +59,23 @@ TEST_F(EditHistoryTest, NestedEventsMakeOneStepNamedByTheOuterEvent) {
     EXPECT_EQ(document.workingFlags, core::RadioFlags{});
 }
 
+TEST_F(EditHistoryTest, EventsInAModalDialogAreStepsOfTheirOwn) {
+    Event("frmMain_MnuBatch_ClickError", [&] {
+        AddChannel(1, "446.00625");  // before the dialog: a step of the opening event
+        history.ModalDialogOpening();
+        Event("FrmCHBatch_CommandApplyError", [&] { AddChannel(2, "446.01250"); });
+        Event("FrmCHBatch_CommandApplyError", [&] { AddChannel(3, "446.01875"); });
+        history.ModalDialogClosed();
+    });
+    EXPECT_EQ(history.UndoName(), "Batch Apply Channel 3");
+    history.Undo();
+    EXPECT_EQ(history.UndoName(), "Batch Apply Channel 2");
+    history.Undo();
+    EXPECT_EQ(history.UndoName(), "Edit Channel 1");
+    history.Undo();
+    EXPECT_FALSE(history.CanUndo());
+}
+
 TEST_F(EditHistoryTest, AnUndoInsideAnEventIsNoStepAndANewEditDropsTheRedo) {
     Event("frmCommChInfo_SaveShowGridData", [&] { AddChannel(1, "446.00625"); });
     Event("frmCommChInfo_SaveShowGridData", [&] { AddChannel(2, "446.01250"); });

@@ -360,6 +360,52 @@ TEST_F(AppMainWindowTest, TheActiveGridShowsTheChannelEditCommands) {
     EXPECT_EQ(OpenWindowNames(), (QStringList{"frmCommChInfo", "FrmScanInfo"}));
 }
 
+TEST_F(AppMainWindowTest, ChildWindowsOpenWithinTheAreaOfASmallWindow) {
+    Load();
+    window->resize(640, 480);
+    window->show();
+    QApplication::processEvents();
+    window->OpenEditor(gui::EditorId::ChannelGrid);
+    const QRect grid = window->FindChildWindow("frmCommChInfo")->geometry();
+    EXPECT_TRUE(window->mdiArea()->viewport()->rect().contains(grid))
+        << grid.width() << "x" << grid.height() << " in " << window->mdiArea()->viewport()->width()
+        << "x" << window->mdiArea()->viewport()->height();
+}
+
+TEST_F(AppMainWindowTest, DetailWindowOpensBesideOrBelowTheGridWhereThereIsRoom) {
+    enum class Place { Right, Below, Cascaded };
+    Load();
+    window->show();
+    for (auto [size, expected] :
+         {std::pair{QSize(1800, 700), Place::Right}, std::pair{QSize(1100, 1100), Place::Below},
+          std::pair{QSize(700, 600), Place::Cascaded}}) {
+        window->CloseCurAllWindows();
+        window->resize(size);
+        QApplication::processEvents();
+        window->OpenEditor(gui::EditorId::ChannelGrid);
+        window->OpenEditor(gui::EditorId::ChannelDetail);
+        const QRect grid = window->FindChildWindow("frmCommChInfo")->geometry();
+        const QRect detail = window->FindChildWindow("FrmCHInfoEdit")->geometry();
+        const QRect area = window->mdiArea()->viewport()->rect();
+        SCOPED_TRACE(size.width());
+        EXPECT_TRUE(area.contains(detail.topLeft()));
+        switch (expected) {
+            case Place::Right:
+                EXPECT_EQ(detail.topLeft(), grid.topRight() + QPoint(1, 0));
+                EXPECT_TRUE(area.contains(detail));
+                break;
+            case Place::Below:
+                EXPECT_EQ(detail.top(), grid.bottom() + 1);
+                EXPECT_TRUE(area.contains(detail));
+                break;
+            case Place::Cascaded:
+                EXPECT_TRUE(detail.intersects(grid));
+                EXPECT_GT(detail.top(), grid.top());
+                break;
+        }
+    }
+}
+
 // Runs `answer` on the modal dialog that the next command opens.
 void OnNextDialog(std::function<void(QWidget&)> answer) {
     QTimer::singleShot(0, [answer] {

@@ -2,12 +2,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "AppFixture.h"
 #include "ExpectedTexts.h"
 #include "core/model/RecordOperations.h"
+#include "gui/editors/channels/FrmCHBatch.h"
+#include "gui/editors/channels/FrmCHInfoEdit.h"
 #include "gui/editors/channels/frmCommChInfo.h"
 
 namespace tvr7::test {
@@ -79,6 +83,44 @@ TEST_F(AppUndoTest, PasteIsOneStepNamedAfterIt) {
     EXPECT_EQ(Item("mnuUndo")->text(), "&Undo Paste Channel 7");
     QTest::keySequence(window.get(), QKeySequence::Undo);
     EXPECT_EQ(document.WorkingRecord, before);
+}
+
+TEST_F(AppUndoTest, DetailEditIsOneStepAndTheDetailWindowShowsTheUndoneValue) {
+    typeRx(1, "446.00625");
+    const core::RadioData before = document.WorkingRecord;
+    window->OpenEditor(gui::EditorId::ChannelDetail);
+    auto* detail = window->FindChildWindow("FrmCHInfoEdit")->widget();
+    auto* power = detail->findChild<QComboBox*>("Combo2_4");
+    ASSERT_EQ(power->currentText(), "High");
+    power->setFocus();
+    QTest::keyClick(power, Qt::Key_Up);  // to "Low"
+    ASSERT_NE(document.WorkingRecord, before);
+    EXPECT_EQ(Item("mnuUndo")->text(), "&Undo Edit Channel 1");
+
+    Item("mnuUndo")->trigger();
+    EXPECT_EQ(document.WorkingRecord, before);
+    detail = window->FindChildWindow("FrmCHInfoEdit")->widget();
+    EXPECT_EQ(detail->findChild<QComboBox*>("Combo2_4")->currentText(), "High");
+}
+
+TEST_F(AppUndoTest, BatchApplyIsOneStepThatUndoTakesBackWhole) {
+    const core::RadioData before = document.WorkingRecord;
+    QTimer::singleShot(0, [] {
+        auto* batch = qobject_cast<gui::FrmCHBatch*>(QApplication::activeModalWidget());
+        ASSERT_NE(batch, nullptr);
+        batch->findChild<QPushButton*>("CommandApply")->click();
+        batch->findChild<QPushButton*>("CommandClose")->click();
+    });
+    Item("MnuBatch")->trigger();
+    ASSERT_EQ(document.WorkingRecord.channelCount, 16);
+    EXPECT_TRUE(Item("mnuUndo")->text().startsWith("&Undo Batch Apply"))
+        << Item("mnuUndo")->text().toStdString();
+
+    Item("mnuUndo")->trigger();
+    EXPECT_EQ(document.WorkingRecord, before);
+    EXPECT_TRUE(core::RecordsEqual(document));
+    EXPECT_EQ(grid().cellText(16, 1), "");
+    EXPECT_FALSE(Item("mnuUndo")->isEnabled());
 }
 
 TEST_F(AppUndoTest, NewStartsAFreshHistory) {

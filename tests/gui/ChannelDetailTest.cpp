@@ -2,8 +2,8 @@
 
 #include <QCheckBox>
 
-#include "ExpectedTexts.h"
 #include "ChannelWindowFixture.h"
+#include "ExpectedTexts.h"
 
 using namespace tvr7;
 namespace text = tvr7::test::text;

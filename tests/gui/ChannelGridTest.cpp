@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "ExpectedTexts.h"
 #include "ChannelWindowFixture.h"
+#include "ExpectedTexts.h"
 #include "gui/common/TextBoxGuard.h"
 
 using namespace tvr7;

@@ -44,9 +44,26 @@ TEST_F(CancelReadTest, CancelMidReadStopsAfterTheFrameInFlight) {
     EXPECT_TRUE(engine.busy());  // the frame in flight still gets its answer
     RunLink();
 
-    EXPECT_EQ(line.sent.size(), sentBefore);
+    // Nothing more is read: the end frame alone follows, so the radio leaves programming mode.
+    ASSERT_EQ(line.sent.size(), sentBefore + 1);
+    EXPECT_EQ(line.sent.back().bytes, core::frame::EndCommand());
+    EXPECT_TRUE(radio.TakeEnded());
     ExpectStoppedWithDocumentUntouched();
     EXPECT_LT(prompts.progress.back(), 100);
+}
+
+TEST_F(CancelReadTest, AnEndFrameLeftUnansweredStillEndsTheRead) {
+    prompts.expect(kReadQuestion, Answer::Ok);
+    core::StartReadRadio(engine);
+    DeliverUntil(30);
+    prompts.progressCancel();
+    ASSERT_TRUE(line.Deliver());  // the answer in flight; the end frame goes out
+    ASSERT_EQ(line.sent.back().bytes, core::frame::EndCommand());
+    line.sent.clear();
+    waitTimer.Expire();  // the radio was unplugged before it could answer
+
+    EXPECT_TRUE(line.sent.empty());
+    ExpectStoppedWithDocumentUntouched();
 }
 
 TEST_F(CancelReadTest, CancelWhileTheRadioIsSilentEndsWithoutAskingToRetry) {
@@ -82,7 +99,8 @@ TEST_F(CancelReadTest, RecordReadStopsOnRequestAndReportsNothing) {
     engine.RequestCancel();
     RunLink();
 
-    EXPECT_EQ(line.sent.size(), sentBefore);
+    ASSERT_EQ(line.sent.size(), sentBefore + 1);
+    EXPECT_EQ(line.sent.back().bytes, core::frame::EndCommand());
     EXPECT_FALSE(engine.lastSucceeded());
     EXPECT_FALSE(line.isOpen());
     EXPECT_TRUE(events.names.empty());

@@ -68,8 +68,15 @@ void LinkEngine::RequestCancel() {
     if (IsRead(session_.operation)) cancelRequested_ = true;
 }
 
-bool LinkEngine::StopsForCancel() {
+bool LinkEngine::StopsForCancel(bool radioAnswered) {
     if (!cancelRequested_ || !IsRead(session_.operation)) return false;
+    if (radioAnswered && !IsFinishing(session_)) {
+        // The radio is in programming mode and listening: the end frame lets it leave, as after
+        // a whole read. Its acknowledge, or the timeout, ends the read as failed.
+        session_.readStep = ReadStep::Finishing;
+        SendEnd();
+        return true;
+    }
     FinishSession(false);
     return true;
 }
@@ -198,7 +205,7 @@ void LinkEngine::NextReadBlock() {
 
 void LinkEngine::Advance() {
     context_.waitTimer.setEnabled(false);
-    if (StopsForCancel()) return;
+    if (StopsForCancel(true)) return;
     switch (session_.operation) {
         case OperationType::ReadRadio:
             AdvanceReadRadio(*this);
@@ -228,7 +235,7 @@ void LinkEngine::OnWaitTimer() {
     const OperationType operation = session_.operation;
     if (operation == OperationType::None) return;
     // A radio that stopped answering is no reason to ask about a read already given up.
-    if (StopsForCancel()) return;
+    if (StopsForCancel(false)) return;
     if (AwaitsProgramAck(session_)) {
         OnProgramCommandTimeout();
         return;

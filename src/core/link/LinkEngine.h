@@ -107,7 +107,8 @@ private:
     void TellPortFailure();
     void OnProgramCommandTimeout();
     void RunCompletion();
-    bool StopsForCancel();
+    // Ends a read the user cancelled; `radioAnswered` when an answer has just come in.
+    bool StopsForCancel(bool radioAnswered);
 
     LinkContext context_;
     LinkSession session_;

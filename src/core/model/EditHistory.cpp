@@ -94,8 +94,10 @@ void EditHistory::Restore(const DocumentState& state) {
     document_.workingTestData = state.testData;
 }
 
-void EditHistory::BeforeUserEvent(std::string_view) {
-    if (depth_++ == 0) beforeEvent_ = Current();
+void EditHistory::BeforeUserEvent(std::string_view routine) {
+    if (depth_++ > 0) return;
+    beforeEvent_ = Current();
+    outerRoutine_ = routine;
 }
 
 void EditHistory::AfterUserEvent(std::string_view routine) {
@@ -105,12 +107,30 @@ void EditHistory::AfterUserEvent(std::string_view routine) {
         restoring_ = false;
         return;
     }
+    RecordStep(routine);
+}
+
+void EditHistory::RecordStep(std::string_view routine) {
     DocumentState after = Current();
     if (after == beforeEvent_) return;
     undo_.push_back({beforeEvent_, after, VerbOf(routine).english});
     if (undo_.size() > limit_) undo_.pop_front();
     redo_.clear();
     if (changed_) changed_();
+}
+
+void EditHistory::ModalDialogOpening() {
+    if (depth_ > 0 && !restoring_) RecordStep(outerRoutine_);
+    waitingDepths_.push_back(depth_);
+    depth_ = 0;
+}
+
+void EditHistory::ModalDialogClosed() {
+    if (waitingDepths_.empty()) return;
+    depth_ = waitingDepths_.back();
+    waitingDepths_.pop_back();
+    // What the dialog changed is in its own steps already.
+    beforeEvent_ = Current();
 }
 
 std::string EditHistory::NameOf(const Step& step) const {

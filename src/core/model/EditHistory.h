@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/model/Document.h"
 #include "core/model/UserEvents.h"
@@ -30,6 +31,8 @@ public:
 
     void BeforeUserEvent(std::string_view routine) override;
     void AfterUserEvent(std::string_view routine) override;
+    void ModalDialogOpening() override;
+    void ModalDialogClosed() override;
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
@@ -54,10 +57,15 @@ private:
     DocumentState Current() const;
     void Restore(const DocumentState& state);
     std::string NameOf(const Step& step) const;
+    // Ends the outermost event: a change since it began becomes a step.
+    void RecordStep(std::string_view routine);
 
     Document& document_;
     std::size_t limit_;
     int depth_ = 0;
+    std::string outerRoutine_;
+    // The event depths of the events waiting for modal dialogs, innermost last.
+    std::vector<int> waitingDepths_;
     bool restoring_ = false;
     DocumentState beforeEvent_;
     std::deque<Step> undo_;

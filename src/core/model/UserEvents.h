@@ -12,6 +12,10 @@ public:
     virtual ~UserEventListener() = default;
     virtual void BeforeUserEvent(std::string_view routine) = 0;
     virtual void AfterUserEvent(std::string_view routine) = 0;
+    // A user event opens a modal dialog and waits for it: the events in the dialog are the
+    // user's own, not parts of the event that opened it.
+    virtual void ModalDialogOpening() {}
+    virtual void ModalDialogClosed() {}
 };
 
 }  // namespace tvr7::core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,8 @@ struct EditorRow {
     Opening opening = Opening::ChildWindow;
     EditorCommand command = EditorCommand::Open;
     bool testDataOnly = false;  // offered only while factory test data is on
+    // A child window that works with another one opens beside it where there is room.
+    std::optional<EditorId> opensBeside = std::nullopt;
     // Builds the window; nullptr while the window is not in this build (a placeholder says so).
     QWidget* (*create)(const EditorContext& context) = nullptr;
 };

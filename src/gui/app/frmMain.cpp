@@ -34,6 +34,7 @@
 #include "gui/app/MainTitle.h"
 #include "gui/app/PanelSplitter.h"
 #include "gui/app/StoredTwips.h"
+#include "gui/app/ToolbarIcons.h"
 #include "gui/app/TreePanel.h"
 #include "gui/common/EditorWindow.h"
 #include "gui/common/ListItems.h"
@@ -217,9 +218,9 @@ void frmMain::BuildMenus() {
         ->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
-QAction* frmMain::AddToolbarButton(const char* key, const char* menuItem,
-                                   QStyle::StandardPixmap icon, std::function<void()> handler) {
-    QAction* button = tbToolBar_->addAction(style()->standardIcon(icon), QString());
+QAction* frmMain::AddToolbarButton(const char* key, const char* menuItem, ToolbarIcon icon,
+                                   std::function<void()> handler) {
+    QAction* button = tbToolBar_->addAction(ToolbarIconOf(icon), QString());
     button->setObjectName(key);
     connect(button, &QAction::triggered, this,
             [this, handler] { RunCommand("tbToolBar_ButtonClick", handler); });
@@ -234,41 +235,34 @@ void frmMain::BuildToolbar() {
     tbToolBar_ = addToolBar(QString());
     tbToolBar_->setObjectName("tbToolBar");
     tbToolBar_->setMovable(false);
-    AddToolbarButton("新建", "mnuFileNew", QStyle::SP_FileIcon, [this] { tbNew_Click(); });
-    AddToolbarButton("打开", "mnuFileOpen", QStyle::SP_DialogOpenButton,
-                     [this] { mnuFileOpen_Click(); });
-    AddToolbarButton("保存", "mnuFileSave", QStyle::SP_DialogSaveButton,
-                     [this] { mnuFileSave_Click(); });
+    AddToolbarButton("新建", "mnuFileNew", ToolbarIcon::New, [this] { tbNew_Click(); });
+    AddToolbarButton("打开", "mnuFileOpen", ToolbarIcon::Open, [this] { mnuFileOpen_Click(); });
+    AddToolbarButton("保存", "mnuFileSave", ToolbarIcon::Save, [this] { mnuFileSave_Click(); });
     AddToolbarSeparator();
-    menus_.mnuUndo->setIcon(
-        QIcon::fromTheme("edit-undo", style()->standardIcon(QStyle::SP_ArrowBack)));
-    menus_.mnuRedo->setIcon(
-        QIcon::fromTheme("edit-redo", style()->standardIcon(QStyle::SP_ArrowForward)));
+    menus_.mnuUndo->setIcon(ToolbarIconOf(ToolbarIcon::Undo));
+    menus_.mnuRedo->setIcon(ToolbarIconOf(ToolbarIcon::Redo));
     tbToolBar_->addAction(menus_.mnuUndo);
     tbToolBar_->addAction(menus_.mnuRedo);
     AddToolbarSeparator();
-    AddToolbarButton("打印", "mnuFilePrint", QStyle::SP_FileDialogDetailedView,
+    AddToolbarButton("打印", "mnuFilePrint", ToolbarIcon::Print,
                      [this] { OpenEditor(EditorId::PrintList); });
     AddToolbarSeparator();
-    AddToolbarButton("ReadRadio", "mnuReadFromRadio", QStyle::SP_ArrowDown,
+    AddToolbarButton("ReadRadio", "mnuReadFromRadio", ToolbarIcon::ReadRadio,
                      [this] { mnuReadFromRadio_Click(); });
-    AddToolbarButton("CommSet", "mnuComm", QStyle::SP_DriveNetIcon, [this] { mnuComm_Click(); });
-    AddToolbarButton("WriteRadio", "mnuWriteToRadio", QStyle::SP_ArrowUp,
+    AddToolbarButton("CommSet", "mnuComm", ToolbarIcon::PortSettings, [this] { mnuComm_Click(); });
+    AddToolbarButton("WriteRadio", "mnuWriteToRadio", ToolbarIcon::WriteRadio,
                      [this] { mnuWriteToRadio_Click(); });
     channelEditButtons_ = {
         tbToolBar_->addSeparator(),
-        AddToolbarButton("CHCut", "MnuCHCut", QStyle::SP_DialogDiscardButton,
-                         [this] { MnuCHCut_Click(); }),
-        AddToolbarButton("CHCopy", "MnuCHCopy", QStyle::SP_FileLinkIcon,
-                         [this] { MnuCHCopy_Click(); }),
-        AddToolbarButton("CHPaste", "MnuCHPaste", QStyle::SP_DialogApplyButton,
+        AddToolbarButton("CHCut", "MnuCHCut", ToolbarIcon::Cut, [this] { MnuCHCut_Click(); }),
+        AddToolbarButton("CHCopy", "MnuCHCopy", ToolbarIcon::Copy, [this] { MnuCHCopy_Click(); }),
+        AddToolbarButton("CHPaste", "MnuCHPaste", ToolbarIcon::Paste,
                          [this] { MnuCHPaste_Click(); }),
-        AddToolbarButton("CHDelete", "MnuCHDelete", QStyle::SP_TrashIcon,
+        AddToolbarButton("CHDelete", "MnuCHDelete", ToolbarIcon::Delete,
                          [this] { MnuCHDelete_Click(); }),
     };
     AddToolbarSeparator();
-    AddToolbarButton("About", "mnuHelpAbout", QStyle::SP_MessageBoxInformation,
-                     [this] { mnuHelpAbout_Click(); });
+    AddToolbarButton("About", "mnuHelpAbout", ToolbarIcon::About, [this] { mnuHelpAbout_Click(); });
 }
 
 void frmMain::BuildTreePanel(QWidget* central) {
@@ -277,6 +271,10 @@ void frmMain::BuildTreePanel(QWidget* central) {
     commandMove_ = new PanelSplitter(*treePanel_, central);
     mdiArea_ = new QMdiArea(central);
     mdiArea_->setObjectName("MDIClient");
+    // A child window that cannot shrink to the area stays within reach.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->viewport()->installEventFilter(this);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -536,7 +534,34 @@ void frmMain::OpenChildWindow(const EditorRow& row) {
     frame->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     CascadeChildWindows();
+    if (row.opensBeside) PlaceBeside(*frame, EditorRowOf(*row.opensBeside));
     mdiArea_->setActiveSubWindow(frame);
+}
+
+void frmMain::PlaceBeside(QMdiSubWindow& frame, const EditorRow& other) {
+    QMdiSubWindow* neighbour = FindChildWindow(QString::fromUtf8(other.windowName));
+    if (!neighbour || neighbour->isMaximized() || neighbour->isMinimized()) return;
+    const QSize area = mdiArea_->viewport()->size();
+    QRect next = neighbour->geometry();
+    if (next.width() + frame.width() <= area.width()) {
+        // To its right; the other window moves left only as far as the new one needs.
+        const int overflow = next.right() + 1 + frame.width() - area.width();
+        if (overflow > 0) {
+            next.moveLeft(next.left() - overflow);
+            neighbour->move(next.topLeft());
+        }
+        frame.move(next.right() + 1, next.top());
+    } else if (neighbour->minimumSizeHint().height() + frame.height() <= area.height() &&
+               frame.width() <= area.width()) {
+        // Below it; the other window moves up, and gets shorter where its layout allows.
+        const int overflow = next.bottom() + 1 + frame.height() - area.height();
+        if (overflow > 0) {
+            next.moveTop(std::max(0, next.top() - overflow));
+            next.setBottom(std::min(next.bottom(), area.height() - frame.height() - 1));
+            neighbour->setGeometry(next);
+        }
+        frame.move(std::min(next.left(), area.width() - frame.width()), next.bottom() + 1);
+    }
 }
 
 void frmMain::ShowEditorDialog(const EditorRow& row) {
@@ -544,6 +569,7 @@ void frmMain::ShowEditorDialog(const EditorRow& row) {
     std::unique_ptr<QWidget> window(row.create(EditorContextOfWindow()));
     window->setParent(this, window->windowFlags() | Qt::Dialog);
     if (auto* dialog = qobject_cast<QDialog*>(window.get())) {
+        ModalDialogScope waiting(document_);
         dialog->exec();
         return;
     }
@@ -559,7 +585,33 @@ void frmMain::OpenEditor(EditorId id) {
     OpenChildWindow(row);
 }
 
-void frmMain::CascadeChildWindows() { mdiArea_->cascadeSubWindows(); }
+void frmMain::CascadeChildWindows() {
+    mdiArea_->cascadeSubWindows();
+    FitChildWindowsIntoArea();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    // Before the window shows, the area has no size of its own to fit to.
+    if (watched == mdiArea_->viewport() && mdiArea_->isVisible() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        FitChildWindowsIntoArea();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::FitChildWindowsIntoArea() {
+    const QSize area = mdiArea_->viewport()->size();
+    for (QMdiSubWindow* frame : mdiArea_->subWindowList()) {
+        if (frame->isMaximized() || frame->isMinimized()) continue;
+        const QSize room(area.width() - frame->x(), area.height() - frame->y());
+        const QSize fitted = frame->size().boundedTo(room).expandedTo(frame->minimumSizeHint());
+        if (fitted != frame->size()) frame->resize(fitted);
+        // One that cannot shrink enough moves back towards the area's corner instead.
+        const QPoint inside(std::max(0, std::min(frame->x(), area.width() - fitted.width())),
+                            std::max(0, std::min(frame->y(), area.height() - fitted.height())));
+        if (inside != frame->pos()) frame->move(inside);
+    }
+}
 
 void frmMain::CloseCurAllWindows() {
     for (QMdiSubWindow* window : mdiArea_->subWindowList()) window->close();

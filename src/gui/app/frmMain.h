@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QStyle>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -22,6 +21,7 @@
 #include "gui/app/EditorTable.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/RadioCommands.h"
+#include "gui/app/ToolbarIcons.h"
 #include "gui/editors/channels/ChannelEditState.h"
 
 class QAction;
@@ -136,6 +136,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The child area's size: child windows follow it down.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Runs a command as one user event; a failure shows the routine's tag.
@@ -151,7 +153,7 @@ private:
     void AddEditorItems(QMenu* menu, EditorMenu which);
     QAction* AddHistoryItem(QMenu* menu, const char* name, bool undo);
     void BuildToolbar();
-    QAction* AddToolbarButton(const char* key, const char* menuItem, QStyle::StandardPixmap icon,
+    QAction* AddToolbarButton(const char* key, const char* menuItem, ToolbarIcon icon,
                               std::function<void()> handler);
     void AddToolbarSeparator();
     void BuildTreePanel(QWidget* central);
@@ -223,6 +225,12 @@ private:
     // Editor windows.
     EditorContext EditorContextOfWindow();
     void OpenChildWindow(const EditorRow& row);
+    // Cuts child windows larger than the area down to it as far as their layouts allow, and
+    // moves those still too large back into it.
+    void FitChildWindowsIntoArea();
+    // Moves a newly opened child window beside `other`'s, or below it (shortening the other
+    // where it can), when the area has room for both; otherwise the cascade stands.
+    void PlaceBeside(QMdiSubWindow& frame, const EditorRow& other);
     QWidget* CreateChildWindow(const EditorRow& row);
     void ShowEditorDialog(const EditorRow& row);
     void ShowNotThereYet(const char* windowName);

@@ -31,4 +31,20 @@ void RunGuarded(core::Document& document, const std::string& errorTag, Handler&&
     if (listener) listener->AfterUserEvent(errorTag);
 }
 
+// Held while a modal dialog runs inside a user event; see UserEventListener::ModalDialogOpening.
+class ModalDialogScope {
+public:
+    explicit ModalDialogScope(core::Document& document) : listener_(document.userEvents) {
+        if (listener_) listener_->ModalDialogOpening();
+    }
+    ~ModalDialogScope() {
+        if (listener_) listener_->ModalDialogClosed();
+    }
+    ModalDialogScope(const ModalDialogScope&) = delete;
+    ModalDialogScope& operator=(const ModalDialogScope&) = delete;
+
+private:
+    core::UserEventListener* listener_;
+};
+
 }  // namespace tvr7::gui

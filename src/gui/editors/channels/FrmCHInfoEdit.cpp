@@ -5,11 +5,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -20,6 +18,7 @@
 #include "core/model/RecordOperations.h"
 #include "core/model/Tones.h"
 #include "core/text/ChannelCaptions.h"
+#include "gui/common/EditorFrame.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
 #include "gui/common/TextBoxGuard.h"
@@ -175,13 +174,7 @@ void FrmCHInfoEdit::CreateControls() {
     }
     CommandClose = new QPushButton(this);
     CommandClose->setObjectName("CommandClose");
-    connect(CommandClose, &QPushButton::clicked, this, [this] {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            frame->close();
-        } else {
-            close();
-        }
-    });
+    connect(CommandClose, &QPushButton::clicked, this, [this] { CloseEditorWindow(*this); });
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
@@ -212,13 +205,9 @@ void FrmCHInfoEdit::CreateControls() {
     UseDarkBlue(*Check1[0]);
     SetTabOrder();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {CommandClose});
 }
 
 void FrmCHInfoEdit::SetTabOrder() {

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +26,7 @@
 #include "core/model/RecordOperations.h"
 #include "core/model/Tones.h"
 #include "core/text/ChannelCaptions.h"
+#include "gui/common/EditorFrame.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
 #include "gui/common/TextBoxGuard.h"
@@ -155,14 +155,10 @@ void frmCommChInfo::CreateControls() {
     CommandClose->setObjectName("CommandClose");
     connect(CommandClose, &QPushButton::clicked, this, &frmCommChInfo::CloseWindow);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandCHInfoEdit);
-    buttons->addWidget(CommandClose);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMarginPixels, kMarginPixels, kMarginPixels, kMarginPixels);
     layout->addWidget(grid_);
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {CommandCHInfoEdit, CommandClose}, false);
 
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
         if (row >= 0 && column >= 0) CellEntered();
@@ -773,13 +769,7 @@ bool frmCommChInfo::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void frmCommChInfo::CloseWindow() {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        frame->close();
-    } else {
-        close();
-    }
-}
+void frmCommChInfo::CloseWindow() { CloseEditorWindow(*this); }
 
 void frmCommChInfo::Unload() {
     if (!loaded_) return;

@@ -5,12 +5,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
@@ -24,6 +22,7 @@
 #include "core/text/Messages.h"
 #include "gui/app/CaptionTables.h"
 #include "gui/app/CommonButtons.h"
+#include "gui/common/EditorFrame.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
 #include "gui/common/TextBoxGuard.h"
@@ -263,19 +262,10 @@ void FrmDTMF::CreateControls() {
 
     CommandClose = new QPushButton(this);
     CommandClose->setObjectName("CommandClose");
-    connect(CommandClose, &QPushButton::clicked, this, [this] {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            frame->close();
-        } else {
-            close();
-        }
-    });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandClose);
+    connect(CommandClose, &QPushButton::clicked, this, [this] { CloseEditorWindow(*this); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {CommandClose}, false);
 }
 
 void FrmDTMF::InitGrid() {

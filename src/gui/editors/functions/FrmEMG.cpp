@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +16,7 @@
 #include "gui/app/CaptionTables.h"
 #include "gui/app/CommonButtons.h"
 #include "gui/app/MainTitle.h"
+#include "gui/common/EditorFrame.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
 #include "gui/common/TextEscapeGuard.h"
@@ -125,14 +125,10 @@ void FrmEMG::CreateControls() {
         RunGuarded(document_, "FrmEMG_CommandClose_ClickError", [this] { close(); });
     });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(Frame2);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {CommandClose});
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -1,10 +1,8 @@
 #include "gui/editors/functions/FrmEmbMsg.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -14,12 +12,13 @@
 #include "core/platform/TextEncoding.h"
 #include "gui/app/CaptionTables.h"
 #include "gui/app/CommonButtons.h"
+#include "gui/common/EditorFrame.h"
 #include "gui/common/ListItems.h"
+#include "gui/common/TextBoxGuard.h"
 #include "gui/common/TextEscapeGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 #include "gui/editors/channels/FrequencyKeys.h"
-#include "gui/common/TextBoxGuard.h"
 
 namespace tvr7::gui {
 
@@ -96,14 +95,10 @@ void FrmEmbMsg::CreateControls() {
         RunGuarded(document_, "FrmEmbMsg_CommandClose_ClickError", [this] { CloseWindow(); });
     });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Text1);
     layout->addWidget(Text2);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {CommandClose});
 }
 
 void FrmEmbMsg::ApplyCaptions() {
@@ -172,13 +167,7 @@ bool FrmEmbMsg::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void FrmEmbMsg::CloseWindow() {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        frame->close();
-    } else {
-        close();
-    }
-}
+void FrmEmbMsg::CloseWindow() { CloseEditorWindow(*this); }
 
 void FrmEmbMsg::Unload() {
     if (!loaded_) return;

@@ -5,15 +5,14 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/model/AlertKeys.h"
 #include "core/model/Document.h"
+#include "gui/common/EditorFrame.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
 #include "gui/common/Twips.h"
@@ -73,13 +72,9 @@ void FrmKeyAssignm::CreateControls() {
     CommandClose->setObjectName("CommandClose");
     connect(CommandClose, &QPushButton::clicked, this, [this] { CloseClicked(); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {CommandClose});
 }
 
 void FrmKeyAssignm::ApplyCaptions() {
@@ -186,11 +181,7 @@ bool FrmKeyAssignm::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmKeyAssignm::CloseClicked() {
     RunGuarded(document_, "FrmKeyAssignm_CommandClose_ClickError", [this] { CommitOpenEditor(); });
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        frame->close();
-    } else {
-        close();
-    }
+    CloseEditorWindow(*this);
 }
 
 void FrmKeyAssignm::Unload() {

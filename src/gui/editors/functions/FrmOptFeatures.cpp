@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -21,13 +20,14 @@
 #include "core/model/AlertKeys.h"
 #include "core/model/Document.h"
 #include "core/model/Frequency.h"
+#include "gui/common/EditorFrame.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
+#include "gui/common/TextBoxGuard.h"
 #include "gui/common/TextEscapeGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 #include "gui/editors/channels/FrequencyKeys.h"
-#include "gui/common/TextBoxGuard.h"
 
 namespace tvr7::gui {
 
@@ -269,14 +269,10 @@ void FrmOptFeatures::LayOut() {
     columns->addLayout(main);
     columns->addSpacing(labelGap * 2);
     columns->addWidget(FrameVOX, 0, Qt::AlignTop);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(hiddenControls_);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {CommandClose});
 }
 
 FrmOptFeatures::List& FrmOptFeatures::ListOf(std::string_view field) {
@@ -536,13 +532,7 @@ bool FrmOptFeatures::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void FrmOptFeatures::CloseClicked() {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        frame->close();
-    } else {
-        close();
-    }
-}
+void FrmOptFeatures::CloseClicked() { CloseEditorWindow(*this); }
 
 void FrmOptFeatures::Unload() {
     if (!loaded_) return;

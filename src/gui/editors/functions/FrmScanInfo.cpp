@@ -3,9 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -14,6 +12,7 @@
 #include "core/model/Document.h"
 #include "gui/app/CaptionTables.h"
 #include "gui/app/CommonButtons.h"
+#include "gui/common/EditorFrame.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
 #include "gui/common/Twips.h"
@@ -38,14 +37,6 @@ std::vector<int> RevertCodesOfMode(int mode) {
     if (mode == kModeFixed) return {0, 1, 2, 3};
     if (mode == kModeSelected) return {2, 3};
     return {0, 1};
-}
-
-void CloseFrameOf(QWidget& window) {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
-        frame->close();
-    } else {
-        window.close();
-    }
 }
 
 }  // namespace
@@ -108,7 +99,7 @@ void FrmScanInfo::CreateControls() {
     });
     CommandClose = new QPushButton(this);
     CommandClose->setObjectName("CommandClose");
-    connect(CommandClose, &QPushButton::clicked, this, [this] { CloseFrameOf(*this); });
+    connect(CommandClose, &QPushButton::clicked, this, [this] { CloseEditorWindow(*this); });
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
@@ -130,13 +121,9 @@ void FrmScanInfo::CreateControls() {
     AddRow(*fields, row++, Label3[kDwell], *Combo3[kDwell]);
     fields->setColumnStretch(2, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {CommandClose});
 }
 
 void FrmScanInfo::FillTimeLists() {
