@@ -2,12 +2,12 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "gui/app/CommonButtons.h"
+#include "gui/common/EditorFrame.h"
 
 namespace tvr7::gui {
 
@@ -42,17 +42,12 @@ FrmCsvImport::FrmCsvImport(const std::string& fileName, const CaptionTables& cap
     chkRenumber_->setText(text(texts.control("chkRenumber")));
     ApplyOkCancelCaptions(*this, captions.common, language);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(commandOK_);
-    buttons->addWidget(commandCancel_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblFile_);
     layout->addWidget(lblReplace_);
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addWidget(chkRenumber_);
-    layout->addSpacing(fontMetrics().height() / 2);
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {commandOK_, commandCancel_});
     setMinimumWidth(fontMetrics().averageCharWidth() * 52);
 }
 

@@ -1,11 +1,11 @@
 #include "gui/app/FrmCsvReport.h"
 
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "gui/app/CommonButtons.h"
+#include "gui/common/EditorFrame.h"
 
 namespace tvr7::gui {
 
@@ -25,12 +25,9 @@ FrmCsvReport::FrmCsvReport(const std::string& report, const CaptionTables& capti
     connect(commandOK_, &QPushButton::clicked, this, &QDialog::accept);
     ApplyOkCancelCaptions(*this, captions.common, language);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(commandOK_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(txtReport_, 1);
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {commandOK_}, false);
     setSizeGripEnabled(true);
     resize(fontMetrics().averageCharWidth() * 80, fontMetrics().lineSpacing() * 22);
 }
