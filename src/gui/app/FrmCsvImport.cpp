@@ -47,6 +47,7 @@ FrmCsvImport::FrmCsvImport(const std::string& fileName, const CaptionTables& cap
     layout->addWidget(lblReplace_);
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addWidget(chkRenumber_);
+    layout->addSpacing(fontMetrics().height() / 2);
     AddButtonRow(*layout, {commandOK_, commandCancel_});
     setMinimumWidth(fontMetrics().averageCharWidth() * 52);
 }
