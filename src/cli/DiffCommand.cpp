@@ -10,7 +10,7 @@
 #include "Command.h"
 #include "RadioLink.h"
 #include "core/link/ImageCodec.h"
-#include "core/link/LinkEngine.h"
+#include "core/link/RadioComparison.h"
 #include "core/model/RecordDiff.h"
 #include "core/platform/StagedWrites.h"
 #include "core/storage/DataFile.h"
@@ -112,16 +112,6 @@ bool Load(Side& side, const RadioOptions& options) {
                               side.session->launcher);
 }
 
-// The document as a radio would hold it after a write of it.
-void AsTheRadioHoldsIt(core::Document& document) {
-    core::RadioImage image{};
-    core::ClearLowerImage(image);
-    core::EncodeDocument(document, image);
-    core::InfoFlags untouchedSettingFlags;
-    core::MessageSuppression quiet(document);
-    core::DecodeDocument(document, image, untouchedSettingFlags);
-}
-
 std::string JsonString(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
@@ -201,7 +191,7 @@ int Diff(const std::vector<std::string>& args) {
         for (std::size_t i = 0; i < sides.size(); ++i) {
             if (sides[i].kind != SideKind::DataFile) continue;
             core::Document& document = sides[i].session->document;
-            AsTheRadioHoldsIt(document);
+            core::AsTheRadioHoldsIt(document);
             // A write leaves the radio its own reset-allowed byte, whatever the file says.
             const Side& other = sides[1 - i];
             if (other.kind != SideKind::DataFile) {
