@@ -7,25 +7,33 @@
 
 namespace tvr7::core {
 
-void AsTheRadioHoldsIt(Document& document) {
-    RadioImage image{};
-    ClearLowerImage(image);
-    EncodeDocument(document, image);
-    InfoFlags untouchedSettingFlags;
-    MessageSuppression quiet(document);
-    DecodeDocument(document, image, untouchedSettingFlags);
+namespace {
+
+void CopyState(const Document& from, Document& to) {
+    to.WorkingRecord = from.WorkingRecord;
+    to.workingFlags = from.workingFlags;
+    to.modelCode = from.modelCode;
+    to.band = from.band;
+    to.firmwareVersion = from.firmwareVersion;
 }
 
+}  // namespace
+
 std::vector<FieldChange> CompareWithRadio(const Document& document, const Document& radio) {
-    // Encoding brings the record's model code and band up to date, which could make the open
-    // document count as modified: a copy is encoded instead.
+    RadioImage image{};
+    ClearLowerImage(image);
+    {
+        // Encoding brings the record's model code and band up to date, which could make the open
+        // document count as modified: a copy is encoded instead.
+        Document encoded(document.prompts(), document.languageState(), document.clock());
+        CopyState(document, encoded);
+        EncodeDocument(encoded, image);
+    }
+    // Decoded over what the radio gave, so that only what the image carries can differ.
     Document written(document.prompts(), document.languageState(), document.clock());
-    written.WorkingRecord = document.WorkingRecord;
-    written.workingFlags = document.workingFlags;
-    written.modelCode = document.modelCode;
-    written.band = document.band;
-    written.firmwareVersion = document.firmwareVersion;
-    AsTheRadioHoldsIt(written);
+    CopyState(radio, written);
+    InfoFlags untouchedSettingFlags;
+    DecodeDocument(written, image, untouchedSettingFlags);
     written.WorkingRecord.options.resetAllowed = radio.WorkingRecord.options.resetAllowed;
     return DiffDocuments(written, radio);
 }

@@ -8,13 +8,10 @@ namespace tvr7::core {
 
 class Document;
 
-// The document as a radio holds it after a write of it: encoded as the write sends it and
-// decoded again, so fields a radio does not keep take the value a read would give them.
-void AsTheRadioHoldsIt(Document& document);
-
 // What a radio read into `radio` holds otherwise than a write of `document` would have left
-// there, the document's value first. The radio's own reset-allowed byte, which a write leaves
-// alone, is no difference. `document` itself is not changed, not even its record's model code.
+// there, the document's value first. The document is taken as the image of a write carries
+// it; fields the image does not carry, and the radio's own reset-allowed byte that a write
+// leaves alone, are no difference. `document` is not changed, not even its record's model code.
 std::vector<FieldChange> CompareWithRadio(const Document& document, const Document& radio);
 
 }  // namespace tvr7::core
