@@ -63,8 +63,8 @@ struct PlaceholderCaptions {
 struct RadioToolCaptions {
     Caption compareTitle{"Compare with Radio", "与对讲机比较"};
     Caption compareHeading{
-        "Fields the radio holds otherwise than the document (document -> radio):",
-        "对讲机中与文档不同的字段（文档 -> 对讲机）："};
+        "Fields in which the radio differs from the document (document -> radio):",
+        "对讲机与文档不同的字段（文档 -> 对讲机）："};
     Caption compareSame{"The radio holds the same data as the document.",
                         "对讲机中的数据与文档相同。"};
     Caption writeUnconfirmed{"Write failed: the radio does not hold what was written.",

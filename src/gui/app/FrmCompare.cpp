@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "gui/app/CommonButtons.h"
+#include "gui/common/Twips.h"
 
 namespace tvr7::gui {
 
@@ -18,6 +19,7 @@ namespace {
 
 // The list opens this many lines high at most; the rest scroll.
 constexpr int kVisibleLines = 20;
+constexpr int kLeastWidthTwips = 5000;
 
 QString Q(const Caption& caption, core::UiLanguage language) {
     return QString::fromStdString(caption.in(language));
@@ -34,7 +36,7 @@ FrmCompare::FrmCompare(const std::vector<core::FieldChange>& changes,
     setSizeGripEnabled(true);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* heading = new QLabel(this);
+    auto* heading = heading_ = new QLabel(this);
     heading->setObjectName("Label1");
     heading->setWordWrap(true);
     heading->setText(changes.empty() ? Q(texts.compareSame, language)
@@ -69,16 +71,24 @@ QStringList FrmCompare::Lines() const {
 }
 
 void FrmCompare::FitToLines() {
-    if (list_->count() == 0) return;
-    const int frame = 2 * list_->frameWidth();
-    const int width =
-        list_->sizeHintForColumn(0) + frame + list_->verticalScrollBar()->sizeHint().width();
-    const int height = list_->sizeHintForRow(0) * std::min(list_->count(), kVisibleLines) + frame +
-                       list_->horizontalScrollBar()->sizeHint().height();
-    list_->setMinimumSize(width, height);
+    // Wide enough for the heading on one line and for the title, whatever the list holds.
+    const QFontMetrics metrics = heading_->fontMetrics();
+    int width = std::max(metrics.horizontalAdvance(heading_->text()) + metrics.averageCharWidth(),
+                         TwipsToPixelsX(*this, kLeastWidthTwips));
+    int height = 0;
+    if (list_->count() > 0) {
+        const int frame = 2 * list_->frameWidth();
+        width = std::max(width, list_->sizeHintForColumn(0) + frame +
+                                    list_->verticalScrollBar()->sizeHint().width());
+        height = list_->sizeHintForRow(0) * std::min(list_->count(), kVisibleLines) + frame +
+                 list_->horizontalScrollBar()->sizeHint().height();
+    }
+    heading_->setMinimumWidth(width);
+    list_->setMinimumHeight(height);
     adjustSize();
     // Opened at its full size, but never larger than the screen; the list scrolls from there.
-    list_->setMinimumSize(0, 0);
+    heading_->setMinimumWidth(0);
+    list_->setMinimumHeight(0);
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen) resize(size().boundedTo(screen->availableGeometry().size() * 0.9));
 }

@@ -8,6 +8,7 @@
 #include "core/text/UiLanguage.h"
 #include "gui/app/CaptionTables.h"
 
+class QLabel;
 class QListWidget;
 
 namespace tvr7::gui {
@@ -26,6 +27,7 @@ public:
 private:
     void FitToLines();
 
+    QLabel* heading_ = nullptr;
     QListWidget* list_ = nullptr;
 };
 
