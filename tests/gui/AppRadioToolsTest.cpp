@@ -204,6 +204,19 @@ TEST_F(AppRadioToolsTest, VerifyAfterWriteFailsAWriteTheRadioSpoiltAndCanBeSwitc
     EXPECT_FALSE(Item("mnuVerifyAfterWrite")->isChecked());
 }
 
+TEST_F(AppRadioToolsTest, AReadBackThatFailsLeavesTheWriteUnverified) {
+    // The write is frames 1 to 65; another radio answers the read-back.
+    StartRadio({"--version-at", "66:V100"});
+    if (IsSkipped()) return;
+    prompts.expect(core::Msg::WriteQuestion, Answer::Ok);
+    prompts.expect(core::Msg::VersionQuestion, Answer::No);
+    prompts.expect(core::Msg::Unnamed);
+    RunUntil("mnuWriteToRadio", core::Msg::Unnamed);
+    EXPECT_EQ(prompts.shown.back().text,
+              "The write could not be verified: the radio was not read back.");
+    EXPECT_TRUE(core::RecordsEqual(document));
+}
+
 TEST_F(AppRadioToolsTest, SerialTraceHoldsEveryFrameOfAReadUntilSwitchedOff) {
     StartRadio();
     if (IsSkipped()) return;
