@@ -854,6 +854,7 @@ void frmMain::mnuSerialTrace_Click() {
     auto path = dialogs_.savePath(filter, QDir::home().filePath("tvr7-trace.txt").toStdString());
     item->setChecked(path && radio_->StartTrace(*path));
 }
+
 void frmMain::MnuProPassWord_Click() {
     FrmPassWord window(programmingPassword_.remembered(), language_, this);
     if (window.exec() == QDialog::Accepted) programmingPassword_.Remember(window.password());
