@@ -1,5 +1,5 @@
 // Pictures of the Compare with Radio window and of the Program and Setting menus in both
-// languages, for a person to look at. Runs only when TVR7_SHOTS_DIR names a folder to write
+// languages, for a person to look at. Runs only when TVR7_SCREENSHOT_DIR names a folder to write
 // them to.
 #include <gtest/gtest.h>
 
@@ -13,19 +13,21 @@
 namespace tvr7::test {
 namespace {
 
-class AppCompareShots : public MainWindowFixture {
+class AppCompareScreenshotTest : public MainWindowFixture {
 protected:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("TVR7_SHOTS_DIR")) GTEST_SKIP() << "TVR7_SHOTS_DIR not set";
+        if (qEnvironmentVariableIsEmpty("TVR7_SCREENSHOT_DIR")) {
+            GTEST_SKIP() << "TVR7_SCREENSHOT_DIR not set";
+        }
     }
     void Save(QWidget& shown, const QString& name) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
-        QDir shots(qEnvironmentVariable("TVR7_SHOTS_DIR"));
+        QDir shots(qEnvironmentVariable("TVR7_SCREENSHOT_DIR"));
         EXPECT_TRUE(shown.grab().save(shots.filePath(name + ".png")));
     }
 };
 
-TEST_F(AppCompareShots, SavesTheWindowAndTheMenusInBothLanguages) {
+TEST_F(AppCompareScreenshotTest, SavesTheWindowAndTheMenusInBothLanguages) {
     const std::vector<core::FieldChange> changes = {
         {"channel 3 rxFrequency", "446.00625", "446.01875"},
         {"channel 3 txFrequency", "446.00625", "446.01875"},
