@@ -10,7 +10,7 @@
 #include "Command.h"
 #include "RadioLink.h"
 #include "core/link/ImageCodec.h"
-#include "core/link/LinkEngine.h"
+#include "core/link/RadioComparison.h"
 #include "core/model/RecordDiff.h"
 #include "core/platform/StagedWrites.h"
 #include "core/storage/DataFile.h"
@@ -112,14 +112,18 @@ bool Load(Side& side, const RadioOptions& options) {
                               side.session->launcher);
 }
 
-// The document as a radio would hold it after a write of it.
-void AsTheRadioHoldsIt(core::Document& document) {
-    core::RadioImage image{};
-    core::ClearLowerImage(image);
-    core::EncodeDocument(document, image);
-    core::InfoFlags untouchedSettingFlags;
-    core::MessageSuppression quiet(document);
-    core::DecodeDocument(document, image, untouchedSettingFlags);
+// A data file compared with a radio or an image is taken as the radio would hold it after a
+// write of it, so fields a radio does not keep are left out.
+std::vector<core::FieldChange> Compare(const Side& a, const Side& b) {
+    const core::Document& first = a.session->document;
+    const core::Document& second = b.session->document;
+    const bool aFile = a.kind == SideKind::DataFile;
+    const bool bFile = b.kind == SideKind::DataFile;
+    if (aFile == bFile) return core::DiffDocuments(first, second);
+    if (aFile) return core::CompareWithRadio(first, second);
+    std::vector<core::FieldChange> changes = core::CompareWithRadio(second, first);
+    for (core::FieldChange& change : changes) std::swap(change.before, change.after);
+    return changes;
 }
 
 std::string JsonString(const std::string& text) {
@@ -195,24 +199,7 @@ int Diff(const std::vector<std::string>& args) {
         // Two radios go into one trace.
         if (side.kind == SideKind::Radio) options.appendTrace = true;
     }
-    const bool anyNotAFile = std::any_of(
-        sides.begin(), sides.end(), [](const Side& s) { return s.kind != SideKind::DataFile; });
-    if (anyNotAFile) {
-        for (std::size_t i = 0; i < sides.size(); ++i) {
-            if (sides[i].kind != SideKind::DataFile) continue;
-            core::Document& document = sides[i].session->document;
-            AsTheRadioHoldsIt(document);
-            // A write leaves the radio its own reset-allowed byte, whatever the file says.
-            const Side& other = sides[1 - i];
-            if (other.kind != SideKind::DataFile) {
-                document.WorkingRecord.options.resetAllowed =
-                    other.session->document.WorkingRecord.options.resetAllowed;
-            }
-        }
-    }
-
-    const std::vector<core::FieldChange> changes =
-        core::DiffDocuments(sides[0].session->document, sides[1].session->document);
+    const std::vector<core::FieldChange> changes = Compare(sides[0], sides[1]);
     if (parsed.option("--json")) {
         PrintJson(changes);
     } else {

@@ -7,6 +7,7 @@
 #include "CliSupport.h"
 #include "core/link/PortPins.h"
 #include "core/text/Messages.h"
+#include "qt/RadioReadBack.h"
 
 namespace tvr7::cli {
 
@@ -118,22 +119,18 @@ bool RadioLink::ReadRecord() {
 std::optional<core::WriteVerification> RadioLink::VerifyWrite() {
     const core::RadioImage sent = link_.image();
     const int writeEnd = link_.engine().session().endAddress;
-    core::Document scratch(prompts_, session_.language, session_.clock);
-    scratch.testDataEnabled = false;
-    core::InfoFlags scratchFlags;
-    qt::QtRadioLink reader(qt::RadioLinkParts{scratch,
-                                              prompts_,
-                                              session_.site,
-                                              session_.language,
-                                              session_.launcher,
-                                              ports_,
-                                              scratchFlags,
-                                              password_,
-                                              {}});
+    qt::RadioReadBack reader(qt::RadioLinkParts{session_.document,
+                                                prompts_,
+                                                session_.site,
+                                                session_.language,
+                                                session_.launcher,
+                                                ports_,
+                                                infoFlags_,
+                                                password_,
+                                                {}});
     if (trace_.is_open()) reader.TraceTo(&trace_);
     std::cerr << "Verifying the write\n";
-    reader.StartRead(port_);
-    if (!RunToEnd(reader)) return std::nullopt;
+    if (!reader.Run(port_)) return std::nullopt;
     return core::VerifyWrittenImage(sent, reader.image(), writeEnd, session_.document);
 }
 

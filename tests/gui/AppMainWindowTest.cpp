@@ -242,6 +242,10 @@ struct CountingRadio : gui::RadioCommands {
     void WriteToRadio() override {}
     void ReadRadioRecord() override {}
     void SetIdle() override {}
+    void CompareWithRadio(ComparisonHandler) override {}
+    void SetVerifyAfterWrite(bool) override {}
+    bool StartTrace(const std::string&) override { return false; }
+    void EndTrace() override {}
 };
 
 TEST_F(AppMainWindowTest, SaveOfferSeesTextStillBeingTyped) {

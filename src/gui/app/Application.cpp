@@ -197,7 +197,7 @@ void Application::CreateRadioLink() {
         document_,  prompts_,  site_,
         language_,  launcher_, portSource_,
         infoFlags_, password_, [window](core::LinkEvent event) { window->OnLinkEvent(event); }};
-    radioLink_ = std::make_unique<RadioLink>(parts, configuredPort_);
+    radioLink_ = std::make_unique<RadioLink>(parts, configuredPort_, captions_.radioTools);
     mainWindow_->AttachRadio(radioLink_.get());
 }
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -27,8 +28,10 @@
 #include "core/link/Ports.h"
 #include "core/model/RecordOperations.h"
 #include "core/storage/WindowPlacement.h"
+#include "core/storage/WriteVerifySetting.h"
 #include "core/text/Messages.h"
 #include "gui/app/FrmAbout.h"
+#include "gui/app/FrmCompare.h"
 #include "gui/app/FrmPlaceholder.h"
 #include "gui/app/FrmSetLanguage.h"
 #include "gui/app/MainTitle.h"
@@ -190,12 +193,20 @@ void frmMain::BuildMenus() {
     QMenu* program = menus_.mnuProgram = AddMenu("mnuProgram");
     AddItem(program, "mnuReadFromRadio", &frmMain::mnuReadFromRadio_Click);
     AddItem(program, "mnuWriteToRadio", &frmMain::mnuWriteToRadio_Click);
+    AddItem(program, "mnuCompareWithRadio", &frmMain::mnuCompareWithRadio_Click);
     program->addSeparator();
     AddItem(program, "MnuProPassWord", &frmMain::MnuProPassWord_Click);
 
     QMenu* settings = menus_.mnuSet = AddMenu("mnuSet");
     AddItem(settings, "mnuComm", &frmMain::mnuComm_Click);
     AddItem(settings, "mnuLanguage", &frmMain::mnuLanguage_Click);
+    settings->addSeparator();
+    menus_.mnuVerifyAfterWrite =
+        AddItem(settings, "mnuVerifyAfterWrite", &frmMain::mnuVerifyAfterWrite_Click);
+    menus_.mnuVerifyAfterWrite->setCheckable(true);
+    menus_.mnuVerifyAfterWrite->setChecked(core::LoadVerifyAfterWrite(placementStore_));
+    menus_.mnuSerialTrace = AddItem(settings, "mnuSerialTrace", &frmMain::mnuSerialTrace_Click);
+    menus_.mnuSerialTrace->setCheckable(true);
 
     QMenu* view = menus_.mnuView = AddMenu("mnuView");
     menus_.mnuTreeView = AddItem(view, "mnuTreeView", &frmMain::mnuTreeView_Click);
@@ -880,6 +891,42 @@ void frmMain::mnuWriteToRadio_Click() {
     if (!radio_) return ShowCommandNotThereYet();
     radio_->WriteToRadio();
 }
+
+void frmMain::AttachRadio(RadioCommands* radio) {
+    radio_ = radio;
+    if (radio_) radio_->SetVerifyAfterWrite(menus_.mnuVerifyAfterWrite->isChecked());
+}
+
+void frmMain::mnuCompareWithRadio_Click() {
+    if (!radio_) return ShowCommandNotThereYet();
+    radio_->CompareWithRadio([this](const std::vector<core::FieldChange>& changes) {
+        RunCommand("mnuCompareWithRadio_Click", [this, &changes] {
+            (new FrmCompare(changes, captions_.radioTools, captions_.common, language_.current,
+                            this))
+                ->open();
+        });
+    });
+}
+
+void frmMain::mnuVerifyAfterWrite_Click() {
+    const bool on = menus_.mnuVerifyAfterWrite->isChecked();
+    core::SaveVerifyAfterWrite(placementStore_, on);
+    if (radio_) radio_->SetVerifyAfterWrite(on);
+}
+
+void frmMain::mnuSerialTrace_Click() {
+    QAction* item = menus_.mnuSerialTrace;
+    if (!item->isChecked()) {
+        if (radio_) radio_->EndTrace();
+        return;
+    }
+    item->setChecked(false);
+    if (!radio_) return ShowCommandNotThereYet();
+    std::string filter = captions_.radioTools.traceFileType.in(language_.current) + " (*.txt)";
+    auto path = dialogs_.savePath(filter, QDir::home().filePath("tvr7-trace.txt").toStdString());
+    item->setChecked(path && radio_->StartTrace(*path));
+}
+
 void frmMain::MnuProPassWord_Click() {
     FrmPassWord window(programmingPassword_.remembered(), language_, this);
     if (window.exec() == QDialog::Accepted) programmingPassword_.Remember(window.password());

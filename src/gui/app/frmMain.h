@@ -80,6 +80,8 @@ struct MainMenus {
     QMenu* mnuRecentFiles = nullptr;
     QAction* mnuUndo = nullptr;
     QAction* mnuRedo = nullptr;
+    QAction* mnuVerifyAfterWrite = nullptr;
+    QAction* mnuSerialTrace = nullptr;
 };
 
 // The frame of the program: menus, toolbar, tree panel, status bar and the child windows of
@@ -90,8 +92,8 @@ public:
     explicit frmMain(const MainWindowContext& context, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // The radio link that runs Read, Write and Local Message; without one they say so.
-    void AttachRadio(RadioCommands* radio) { radio_ = radio; }
+    // The radio link that runs the radio commands; without one they say so.
+    void AttachRadio(RadioCommands* radio);
 
     // The window's load: placement, menu visibility, captions and tree, a new document.
     void Form_Load();
@@ -198,6 +200,9 @@ private:
     void SetCHEdit(char letter);
     void mnuReadFromRadio_Click();
     void mnuWriteToRadio_Click();
+    void mnuCompareWithRadio_Click();
+    void mnuVerifyAfterWrite_Click();
+    void mnuSerialTrace_Click();
     void MnuProPassWord_Click();
     void mnuComm_Click();
     void mnuLanguage_Click();
