@@ -16,9 +16,9 @@
 #include "gui/app/CommonButtons.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/common/ListItems.h"
+#include "gui/common/TextKeys.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
-#include "gui/editors/channels/FrequencyKeys.h"
 
 namespace tvr7::gui {
 
@@ -178,10 +178,7 @@ void FrmTestData::Text1_Change(int row) {
 }
 
 bool FrmTestData::FilterKey(QLineEdit& box, const QKeyEvent& key) {
-    if (key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Copy) ||
-        key.matches(QKeySequence::Paste)) {
-        return false;
-    }
+    if (IsRefusedTextKey(key)) return false;
     if (IsEnterKey(key)) {
         focusNextChild();
         return false;
@@ -189,7 +186,6 @@ bool FrmTestData::FilterKey(QLineEdit& box, const QKeyEvent& key) {
     QString text = key.text();
     if (text.isEmpty()) return true;  // arrows, Home, Delete and the like
     char16_t code = text.at(0).unicode();
-    if (code == 24 || code == 22 || code == 3 || code > 127) return false;
     if (code < 32 || code == 127) return true;
     QChar upper = text.at(0).toUpper();
     bool hexDigit = (upper >= '0' && upper <= '9') || (upper >= 'A' && upper <= 'F');

@@ -27,6 +27,7 @@
 #include "gui/common/ListWheelGuard.h"
 #include "gui/common/TextBoxGuard.h"
 #include "gui/common/TextEscapeGuard.h"
+#include "gui/common/TextKeys.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
 
@@ -43,9 +44,6 @@ constexpr int kNumberColumnTwips = 600;
 constexpr int kCodeColumnTwips = 2800;
 constexpr int kEditorNarrowerTwips = 50;
 constexpr std::int16_t kGroupCodeOff = 255;
-constexpr char16_t kCtrlC = 3;
-constexpr char16_t kCtrlV = 22;
-constexpr char16_t kCtrlX = 24;
 
 const std::array<const char*, FrmDTMF::kListCount> kListLabels{"DTMF Speed[ms]",
                                                                "First Digit Time[ms]",
@@ -573,20 +571,13 @@ void FrmDTMF::CommitOpenEditor() {
 // ---- keys and focus ----
 
 bool FrmDTMF::FilterKey(QLineEdit& box, const QKeyEvent& key, Keys keys) {
-    if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut) ||
-        key.matches(QKeySequence::Copy)) {
-        return true;
-    }
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+    if (IsRefusedTextKey(key)) return true;
+    if (IsEnterKey(key)) {
         focusNextChild();
         return true;
     }
     const QString text = key.text();
     if (text.isEmpty()) return false;
-    for (QChar c : text) {
-        char16_t code = c.unicode();
-        if (code == kCtrlC || code == kCtrlV || code == kCtrlX || code > 127) return true;
-    }
     // Other shortcuts (select all, undo) are no typing.
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     for (QChar c : text) {

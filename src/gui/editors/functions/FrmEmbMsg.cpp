@@ -16,9 +16,9 @@
 #include "gui/common/ListItems.h"
 #include "gui/common/TextBoxGuard.h"
 #include "gui/common/TextEscapeGuard.h"
+#include "gui/common/TextKeys.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
-#include "gui/editors/channels/FrequencyKeys.h"
 
 namespace tvr7::gui {
 
@@ -27,24 +27,6 @@ namespace {
 constexpr int kLineLength = 32;
 constexpr int kBoxWidthTwips = 4800;
 constexpr int kBoxMargin = 12;
-constexpr char16_t kCtrlC = 3;
-constexpr char16_t kCtrlV = 22;
-constexpr char16_t kCtrlX = 24;
-constexpr char16_t kLastAscii = 127;
-
-// Nothing is cut, pasted or copied through the keyboard, and nothing outside single-byte ASCII
-// is typed.
-bool IsDiscardedMessageKey(const QKeyEvent& key) {
-    if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut) ||
-        key.matches(QKeySequence::Copy)) {
-        return true;
-    }
-    for (QChar c : key.text()) {
-        char16_t code = c.unicode();
-        if (code == kCtrlC || code == kCtrlV || code == kCtrlX || code > kLastAscii) return true;
-    }
-    return false;
-}
 
 core::EmbeddedMessage& MessageOf(core::Document& document) {
     return document.WorkingRecord.embeddedMessage;
@@ -150,7 +132,7 @@ bool FrmEmbMsg::HandleKeyPress(const QKeyEvent& key) {
         focusNextChild();
         return true;
     }
-    return IsDiscardedMessageKey(key);
+    return IsRefusedTextKey(key);
 }
 
 bool FrmEmbMsg::eventFilter(QObject* watched, QEvent* event) {

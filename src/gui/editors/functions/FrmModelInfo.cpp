@@ -17,9 +17,9 @@
 #include "gui/app/MainTitle.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
+#include "gui/common/TextKeys.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
-#include "gui/editors/channels/FrequencyKeys.h"
 
 namespace tvr7::gui {
 

@@ -25,9 +25,9 @@
 #include "gui/common/ListWheelGuard.h"
 #include "gui/common/TextBoxGuard.h"
 #include "gui/common/TextEscapeGuard.h"
+#include "gui/common/TextKeys.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
-#include "gui/editors/channels/FrequencyKeys.h"
 
 namespace tvr7::gui {
 
@@ -60,14 +60,10 @@ std::vector<std::string> Numbers(int first, int last, int step = 1) {
 enum class CodeKey { Pass, Discard, Upper };
 
 CodeKey ClassifyCodeKey(const QKeyEvent& key) {
-    if (key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Copy) ||
-        key.matches(QKeySequence::Paste)) {
-        return CodeKey::Discard;
-    }
+    if (IsRefusedTextKey(key)) return CodeKey::Discard;
     QString text = key.text();
     if (text.isEmpty()) return CodeKey::Pass;
     char16_t c = text.at(0).unicode();
-    if (c == 24 || c == 22 || c == 3 || c > 127) return CodeKey::Discard;
     if (c < 32 || c == 127) return CodeKey::Pass;
     if (c >= 'a' && c <= 'd') return CodeKey::Upper;
     bool allowed = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'D') || c == '*' || c == '#';
