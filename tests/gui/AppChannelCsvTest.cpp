@@ -64,18 +64,8 @@ private:
     int strayPolls_ = 0;
 };
 
-class AppChannelCsvTest : public MainWindowFixture {
+class AppChannelCsvTest : public MainWindowWithGridFixture {
 protected:
-    void SetUp() override {
-        Load();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        window->OpenEditor(gui::EditorId::ChannelGrid);
-    }
-    gui::frmCommChInfo& grid() {
-        return *static_cast<gui::frmCommChInfo*>(
-            window->FindChildWindow("frmCommChInfo")->widget());
-    }
     void WriteFile(const std::string& name, const std::string& bytes) {
         std::ofstream(PathOf(name), std::ios::binary) << bytes;
     }

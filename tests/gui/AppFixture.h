@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <deque>
@@ -24,6 +25,7 @@
 #include "gui/app/FileDialogs.h"
 #include "gui/app/StorageDocumentFiles.h"
 #include "gui/app/frmMain.h"
+#include "gui/editors/channels/frmCommChInfo.h"
 
 namespace tvr7::test {
 
@@ -159,6 +161,21 @@ protected:
     core::ProgrammingPassword password;
     core::BatchFunctionSet batchFunctions = core::DefaultBatchFunctionSet();
     std::unique_ptr<gui::frmMain> window;
+};
+
+// The main window shown and active, with its channel grid open.
+class MainWindowWithGridFixture : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        Load();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        window->OpenEditor(gui::EditorId::ChannelGrid);
+    }
+    gui::frmCommChInfo& grid() {
+        return *static_cast<gui::frmCommChInfo*>(
+            window->FindChildWindow("frmCommChInfo")->widget());
+    }
 };
 
 }  // namespace tvr7::test

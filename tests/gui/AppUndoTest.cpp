@@ -17,18 +17,8 @@
 namespace tvr7::test {
 namespace {
 
-class AppUndoTest : public MainWindowFixture {
+class AppUndoTest : public MainWindowWithGridFixture {
 protected:
-    void SetUp() override {
-        Load();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        window->OpenEditor(gui::EditorId::ChannelGrid);
-    }
-    gui::frmCommChInfo& grid() {
-        return *static_cast<gui::frmCommChInfo*>(
-            window->FindChildWindow("frmCommChInfo")->widget());
-    }
     QTableWidget& table() { return *grid().findChild<QTableWidget*>("Grid"); }
     void selectRxCell(int row) {
         QRect cell = table().visualItemRect(table().item(row - 1, 1));

@@ -29,18 +29,8 @@ private:
 };
 
 // The main window with its grid open, driven through the channel-edit menu and toolbar.
-class ChannelClipboardTest : public MainWindowFixture {
+class ChannelClipboardTest : public MainWindowWithGridFixture {
 protected:
-    void SetUp() override {
-        Load();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        window->OpenEditor(gui::EditorId::ChannelGrid);
-    }
-    gui::frmCommChInfo& grid() {
-        return *static_cast<gui::frmCommChInfo*>(
-            window->FindChildWindow("frmCommChInfo")->widget());
-    }
     void selectRow(int row) {
         QTableWidget& table = *grid().findChild<QTableWidget*>("Grid");
         QRect cell = table.visualItemRect(table.item(row - 1, 1));
