@@ -30,6 +30,7 @@
 #include "core/storage/WindowPlacement.h"
 #include "core/storage/WriteVerifySetting.h"
 #include "core/text/Messages.h"
+#include "gui/app/ChildWindowPlacement.h"
 #include "gui/app/FrmAbout.h"
 #include "gui/app/FrmCompare.h"
 #include "gui/app/FrmPlaceholder.h"
@@ -285,7 +286,7 @@ void frmMain::BuildTreePanel(QWidget* central) {
     // A child window that cannot shrink to the area stays within reach.
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mdiArea_->viewport()->installEventFilter(this);
+    new ChildAreaFitter(*mdiArea_);  // the area owns it
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -545,34 +546,12 @@ void frmMain::OpenChildWindow(const EditorRow& row) {
     frame->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     CascadeChildWindows();
-    if (row.opensBeside) PlaceBeside(*frame, EditorRowOf(*row.opensBeside));
-    mdiArea_->setActiveSubWindow(frame);
-}
-
-void frmMain::PlaceBeside(QMdiSubWindow& frame, const EditorRow& other) {
-    QMdiSubWindow* neighbour = FindChildWindow(QString::fromUtf8(other.windowName));
-    if (!neighbour || neighbour->isMaximized() || neighbour->isMinimized()) return;
-    const QSize area = mdiArea_->viewport()->size();
-    QRect next = neighbour->geometry();
-    if (next.width() + frame.width() <= area.width()) {
-        // To its right; the other window moves left only as far as the new one needs.
-        const int overflow = next.right() + 1 + frame.width() - area.width();
-        if (overflow > 0) {
-            next.moveLeft(next.left() - overflow);
-            neighbour->move(next.topLeft());
+    if (row.opensBeside) {
+        if (QMdiSubWindow* neighbour = FindChildWindow(EditorRowOf(*row.opensBeside).windowName)) {
+            PlaceBeside(*mdiArea_, *frame, *neighbour);
         }
-        frame.move(next.right() + 1, next.top());
-    } else if (neighbour->minimumSizeHint().height() + frame.height() <= area.height() &&
-               frame.width() <= area.width()) {
-        // Below it; the other window moves up, and gets shorter where its layout allows.
-        const int overflow = next.bottom() + 1 + frame.height() - area.height();
-        if (overflow > 0) {
-            next.moveTop(std::max(0, next.top() - overflow));
-            next.setBottom(std::min(next.bottom(), area.height() - frame.height() - 1));
-            neighbour->setGeometry(next);
-        }
-        frame.move(std::min(next.left(), area.width() - frame.width()), next.bottom() + 1);
     }
+    mdiArea_->setActiveSubWindow(frame);
 }
 
 void frmMain::ShowEditorDialog(const EditorRow& row) {
@@ -598,30 +577,7 @@ void frmMain::OpenEditor(EditorId id) {
 
 void frmMain::CascadeChildWindows() {
     mdiArea_->cascadeSubWindows();
-    FitChildWindowsIntoArea();
-}
-
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    // Before the window shows, the area has no size of its own to fit to.
-    if (watched == mdiArea_->viewport() && mdiArea_->isVisible() &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
-        FitChildWindowsIntoArea();
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void frmMain::FitChildWindowsIntoArea() {
-    const QSize area = mdiArea_->viewport()->size();
-    for (QMdiSubWindow* frame : mdiArea_->subWindowList()) {
-        if (frame->isMaximized() || frame->isMinimized()) continue;
-        const QSize room(area.width() - frame->x(), area.height() - frame->y());
-        const QSize fitted = frame->size().boundedTo(room).expandedTo(frame->minimumSizeHint());
-        if (fitted != frame->size()) frame->resize(fitted);
-        // One that cannot shrink enough moves back towards the area's corner instead.
-        const QPoint inside(std::max(0, std::min(frame->x(), area.width() - fitted.width())),
-                            std::max(0, std::min(frame->y(), area.height() - fitted.height())));
-        if (inside != frame->pos()) frame->move(inside);
-    }
+    FitChildWindowsIntoArea(*mdiArea_);
 }
 
 void frmMain::CloseCurAllWindows() {

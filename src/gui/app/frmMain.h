@@ -138,8 +138,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    // The child area's size: child windows follow it down.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Runs a command as one user event; a failure shows the routine's tag.
@@ -230,12 +228,6 @@ private:
     // Editor windows.
     EditorContext EditorContextOfWindow();
     void OpenChildWindow(const EditorRow& row);
-    // Cuts child windows larger than the area down to it as far as their layouts allow, and
-    // moves those still too large back into it.
-    void FitChildWindowsIntoArea();
-    // Moves a newly opened child window beside `other`'s, or below it (shortening the other
-    // where it can), when the area has room for both; otherwise the cascade stands.
-    void PlaceBeside(QMdiSubWindow& frame, const EditorRow& other);
     QWidget* CreateChildWindow(const EditorRow& row);
     void ShowEditorDialog(const EditorRow& row);
     void ShowNotThereYet(const char* windowName);
