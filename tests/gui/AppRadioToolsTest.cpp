@@ -1,10 +1,13 @@
 // Compare with Radio, Verify After Write and Serial Trace against the simulated radio on a
 // pseudo-terminal, through the main window's menu items.
+#include <sys/prctl.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -64,6 +67,8 @@ protected:
             GTEST_SKIP() << "no simulator at " << SimulatorPath();
         }
         simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // A test process that dies must not leave the simulator holding its output open.
+        simulator.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         simulator.start(QString::fromStdString(SimulatorPath()), options);
         ASSERT_TRUE(simulator.waitForStarted());
         ASSERT_TRUE(WaitFor([this] { return simulator.canReadLine(); }));

@@ -46,16 +46,17 @@ void PlaceBeside(QMdiArea& area, QMdiSubWindow& frame, QMdiSubWindow& neighbour)
     }
 }
 
-ChildAreaFitter::ChildAreaFitter(QMdiArea& area) : QObject(&area), area_(area) {
-    area.viewport()->installEventFilter(this);
+ChildAreaFitter::ChildAreaFitter(QMdiArea& area)
+    : QObject(&area), area_(area), viewport_(area.viewport()) {
+    viewport_->installEventFilter(this);
 }
 
 bool ChildAreaFitter::eventFilter(QObject* watched, QEvent* event) {
-    // Before the window shows, the area has no size of its own to fit to.
-    if (watched == area_.viewport() && area_.isVisible() &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
-        FitChildWindowsIntoArea(area_);
-    }
+    // The viewport also reports while the area is being torn down, when the area must not be
+    // touched: only its showing and resizing count. Before the window shows, the area has no
+    // size of its own to fit to.
+    const bool fits = event->type() == QEvent::Resize || event->type() == QEvent::Show;
+    if (fits && watched == viewport_ && area_.isVisible()) FitChildWindowsIntoArea(area_);
     return QObject::eventFilter(watched, event);
 }
 

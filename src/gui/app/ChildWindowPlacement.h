@@ -26,6 +26,7 @@ protected:
 
 private:
     QMdiArea& area_;
+    QObject* viewport_;
 };
 
 }  // namespace tvr7::gui
