@@ -246,6 +246,7 @@ struct CountingRadio : gui::RadioCommands {
     void SetVerifyAfterWrite(bool) override {}
     bool StartTrace(const std::string&) override { return false; }
     void EndTrace() override {}
+    bool Tracing() override { return false; }
 };
 
 TEST_F(AppMainWindowTest, SaveOfferSeesTextStillBeingTyped) {

@@ -6,8 +6,10 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -264,6 +266,24 @@ TEST_F(AppRadioToolsTest, SerialTraceHoldsEveryFrameOfAReadUntilSwitchedOff) {
                    Answer::No);
     Read();
     EXPECT_EQ(ReadFile(trace), text);
+}
+
+TEST_F(AppRadioToolsTest, ATraceOntoAFullDiskIsTurnedOffAndSaysSo) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    StartRadio();
+    if (IsSkipped()) return;
+    QAction* item = Item("mnuSerialTrace");
+    dialogs.expectSave("/dev/full");
+    item->trigger();
+    ASSERT_TRUE(item->isChecked());
+    Read();  // every line of its trace is refused
+
+    prompts.expect(
+        "The trace file took no more bytes (is the disk full?); the serial trace is off now. "
+        "It ends early:\r\n/dev/full");
+    EXPECT_EQ(Compare(), "");
+    emit window->findChild<QMenu*>("mnuSet")->aboutToShow();
+    EXPECT_FALSE(item->isChecked());
 }
 
 }  // namespace

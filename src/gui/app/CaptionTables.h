@@ -75,6 +75,10 @@ struct RadioToolCaptions {
                              "无法校验写入：未能读回对讲机中的数据。"};
     Caption traceNotOpened{"Cannot write the trace file:", "无法写入跟踪文件："};
     Caption traceFileType{"Trace File", "跟踪文件"};
+    Caption traceCutShort{
+        "The trace file took no more bytes (is the disk full?); the serial "
+        "trace is off now. It ends early:",
+        "跟踪文件无法再写入（磁盘已满？），串口跟踪已关闭。文件不完整："};
 };
 
 // The entries of a value list, indexed by the stored value.

@@ -30,6 +30,9 @@ public:
     // user told why, when it cannot be written.
     virtual bool StartTrace(const std::string& path) = 0;
     virtual void EndTrace() = 0;
+    // Whether the trace is on. A trace file that took no more bytes (a full disk) is closed
+    // here, and the user told, so that no trace is silently cut short.
+    virtual bool Tracing() = 0;
 };
 
 }  // namespace tvr7::gui

@@ -30,11 +30,20 @@ RadioLink::RadioLink(const qt::RadioLinkParts& parts, const int& configuredPort,
 
 RadioLink::~RadioLink() { ClosePort(); }
 
-void RadioLink::ReadFromRadio() { link_.StartRead(configuredPort_); }
+void RadioLink::ReadFromRadio() {
+    Tracing();
+    link_.StartRead(configuredPort_);
+}
 
-void RadioLink::WriteToRadio() { link_.StartWrite(configuredPort_); }
+void RadioLink::WriteToRadio() {
+    Tracing();
+    link_.StartWrite(configuredPort_);
+}
 
-void RadioLink::ReadRadioRecord() { link_.StartReadRecord(configuredPort_); }
+void RadioLink::ReadRadioRecord() {
+    Tracing();
+    link_.StartReadRecord(configuredPort_);
+}
 
 void RadioLink::SetIdle() { link_.engine().AbandonOperation(); }
 
@@ -56,6 +65,7 @@ void RadioLink::StartReadBack(std::function<void(bool)> done) {
 
 void RadioLink::CompareWithRadio(ComparisonHandler show) {
     if (Busy()) return;
+    Tracing();
     StartReadBack([this, show = std::move(show)](bool read) {
         if (read) show(core::CompareWithRadio(parts_.document, readBack_->document()));
     });
@@ -110,7 +120,16 @@ bool RadioLink::StartTrace(const std::string& path) {
         return false;
     }
     link_.TraceTo(&trace_);
+    tracePath_ = path;
     return true;
+}
+
+bool RadioLink::Tracing() {
+    if (trace_.is_open() && !trace_) {
+        EndTrace();
+        parts_.prompts.tell(Text(texts_.traceCutShort) + "\r\n" + tracePath_, core::Icon::Warning);
+    }
+    return trace_.is_open();
 }
 
 void RadioLink::EndTrace() {

@@ -33,6 +33,7 @@ public:
     void SetVerifyAfterWrite(bool on) override { verifyAfterWrite_ = on; }
     bool StartTrace(const std::string& path) override;
     void EndTrace() override;
+    bool Tracing() override;
     void ClosePort();
 
 private:
@@ -52,6 +53,7 @@ private:
     core::RadioImage sent_{};
     int writeEnd_ = 0;
     std::ofstream trace_;
+    std::string tracePath_;
     qt::FilteredPrompts writePrompts_;
     qt::QtRadioLink link_;
     // Kept until the next read-back: its completion runs from its own queued call.

@@ -208,6 +208,9 @@ void frmMain::BuildMenus() {
     menus_.mnuVerifyAfterWrite->setChecked(core::LoadVerifyAfterWrite(placementStore_));
     menus_.mnuSerialTrace = AddItem(settings, "mnuSerialTrace", &frmMain::mnuSerialTrace_Click);
     menus_.mnuSerialTrace->setCheckable(true);
+    // A trace turned off by a full disk shows so.
+    connect(settings, &QMenu::aboutToShow, this,
+            [this] { menus_.mnuSerialTrace->setChecked(radio_ && radio_->Tracing()); });
 
     QMenu* view = menus_.mnuView = AddMenu("mnuView");
     menus_.mnuTreeView = AddItem(view, "mnuTreeView", &frmMain::mnuTreeView_Click);
