@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -68,18 +69,6 @@ ChannelFieldCode CodeOfList(int index) {
 }
 
 bool StoresListPosition(int index) { return index >= 9; }
-
-// Marks a store in progress for as long as it runs.
-class StoreGuard {
-public:
-    explicit StoreGuard(bool& flag) : flag_(flag) { flag_ = true; }
-    ~StoreGuard() { flag_ = false; }
-    StoreGuard(const StoreGuard&) = delete;
-    StoreGuard& operator=(const StoreGuard&) = delete;
-
-private:
-    bool& flag_;
-};
 
 bool IsDarkBlue(int index) { return index == 2 || index == 7 || index >= 9; }
 
@@ -391,7 +380,7 @@ void FrmCHInfoEdit::RedisplayChannel() { SetGridEditData(true); }
 void FrmCHInfoEdit::StoreFrequency(QLineEdit& box) {
     // A warning shown by the store takes the focus, which must not store a second time.
     if (storing_) return;
-    StoreGuard guard(storing_);
+    const QScopedValueRollback storing(storing_, true);
     ChannelFieldCode code =
         &box == Text1 ? ChannelFieldCode::RxFrequency : ChannelFieldCode::TxFrequency;
     core::SetChannelField(document_, state_.currentGroup, SelectedPosition(), code,
@@ -401,7 +390,7 @@ void FrmCHInfoEdit::StoreFrequency(QLineEdit& box) {
 
 void FrmCHInfoEdit::StoreListText(int index) {
     if (storing_ || StoresListPosition(index)) return;
-    StoreGuard guard(storing_);
+    const QScopedValueRollback storing(storing_, true);
     QComboBox& list = *Combo2[static_cast<size_t>(index)];
     core::SetChannelField(document_, state_.currentGroup, SelectedPosition(), CodeOfList(index),
                           list.currentText().toStdString(), true);

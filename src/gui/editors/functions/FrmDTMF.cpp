@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -93,18 +94,6 @@ std::int16_t GroupCodeValue(const QString& text) {
     qsizetype letter = kGroupLetters.indexOf(text);
     return letter < 0 || text.size() != 1 ? kGroupCodeOff : static_cast<std::int16_t>(10 + letter);
 }
-
-// Marks a store in progress for as long as it runs.
-class StoreGuard {
-public:
-    explicit StoreGuard(bool& flag) : flag_(flag) { flag_ = true; }
-    ~StoreGuard() { flag_ = false; }
-    StoreGuard(const StoreGuard&) = delete;
-    StoreGuard& operator=(const StoreGuard&) = delete;
-
-private:
-    bool& flag_;
-};
 
 }  // namespace
 
@@ -501,7 +490,7 @@ void FrmDTMF::Text3_Change() {
 void FrmDTMF::StoreSelfId() {
     // The message box takes the focus, which must not store a second time.
     if (storing_) return;
-    StoreGuard guard(storing_);
+    const QScopedValueRollback storing(storing_, true);
     QString text = Text2->text();
     if (text.size() >= kSelfIdMinimum) {
         document_.WorkingRecord.dtmf.selfId.assign(text.toStdString());
