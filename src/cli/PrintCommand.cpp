@@ -9,7 +9,7 @@
 #include "CliSupport.h"
 #include "Command.h"
 #include "core/storage/DataFile.h"
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 #include "gui/editors/channels/ChannelEditState.h"
 #include "gui/print/PrintReport.h"
 

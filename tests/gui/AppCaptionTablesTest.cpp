@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "AppFixture.h"
-#include "gui/app/CommonButtons.h"
+#include "gui/common/CommonButtons.h"
 
 namespace tvr7::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "gui/app/FrmCompare.h"
+#include "gui/link/FrmCompare.h"
 
 namespace tvr7::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QPixmap>
 
-#include "gui/app/CaptionTables.h"
-#include "gui/app/FrmCsvImport.h"
-#include "gui/app/FrmCsvReport.h"
+#include "gui/common/Captions.h"
+#include "gui/editors/channels/FrmCsvImport.h"
+#include "gui/editors/channels/FrmCsvReport.h"
 
 using namespace tvr7;
 

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 #include "gui/app/FrmAbout.h"
 #include "gui/app/FrmSetLanguage.h"
 

@@ -23,7 +23,7 @@
 #include "ExpectedTexts.h"
 #include "TempDir.h"
 #include "core/model/RecordOperations.h"
-#include "gui/app/RadioCommands.h"
+#include "gui/link/RadioCommands.h"
 #include "gui/app/StoredTwips.h"
 #include "gui/common/Twips.h"
 

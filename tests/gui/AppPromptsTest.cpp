@@ -7,8 +7,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "gui/app/CaptionTables.h"
-#include "gui/app/MessageBoxPrompts.h"
+#include "gui/common/Captions.h"
+#include "gui/common/MessageBoxPrompts.h"
 
 namespace tvr7::test {
 namespace {

@@ -18,8 +18,8 @@
 #include "core/model/Band.h"
 #include "core/model/Defaults.h"
 #include "core/model/RecordOperations.h"
-#include "gui/app/FrmCompare.h"
-#include "gui/app/RadioLink.h"
+#include "gui/link/FrmCompare.h"
+#include "gui/link/RadioLink.h"
 #include "gui/common/UserEventGuard.h"
 #include "qt/LinuxPortSource.h"
 

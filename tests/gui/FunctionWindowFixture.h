@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "DocumentFixture.h"
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 #include "gui/editors/functions/FrmKeyAssignm.h"
 #include "gui/editors/functions/FrmOptFeatures.h"
 

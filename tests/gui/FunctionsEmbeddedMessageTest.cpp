@@ -10,7 +10,7 @@
 
 #include "DocumentFixture.h"
 #include "core/link/ImageCodec.h"
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 #include "gui/editors/functions/FrmEmbMsg.h"
 
 namespace tvr7::test {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "DocumentFixture.h"
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 #include "gui/editors/functions/FrmEMG.h"
 
 namespace tvr7::test {

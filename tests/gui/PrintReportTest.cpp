@@ -11,7 +11,7 @@
 
 #include "DocumentFixture.h"
 #include "core/model/RecordOperations.h"
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 #include "gui/editors/channels/ChannelEditState.h"
 #include "gui/print/FrmPrintList.h"
 #include "gui/print/PrintDialogs.h"

@@ -9,7 +9,7 @@
 
 #include "AppFixture.h"
 #include "DocumentFixture.h"
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 #include "gui/editors/channels/ChannelEditState.h"
 #include "gui/print/FrmPrintList.h"
 #include "gui/print/PrintDialogs.h"

@@ -7,7 +7,7 @@
 
 #include "DocumentFixture.h"
 #include "core/model/RecordOperations.h"
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 
 namespace tvr7::test {
 

@@ -17,10 +17,10 @@
 #include "core/storage/VersionTable.h"
 #include "core/text/UiLanguage.h"
 #include "gui/app/AppProcessLauncher.h"
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 #include "gui/app/DecimalSeparator.h"
-#include "gui/app/DocumentFiles.h"
-#include "gui/app/FileDialogs.h"
+#include "gui/common/DocumentFiles.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/app/SystemInfo.h"
 #include "qt/LinuxPortSource.h"
 

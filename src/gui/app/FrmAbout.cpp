@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "gui/app/CommonButtons.h"
-#include "gui/app/MessageBoxPrompts.h"
+#include "gui/common/CommonButtons.h"
+#include "gui/common/MessageBoxPrompts.h"
 
 #ifndef TVR7_VERSION_TEXT
 #define TVR7_VERSION_TEXT "0.0.0"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/app/CommonButtons.h"
+#include "gui/common/CommonButtons.h"
 
 namespace tvr7::gui {
 

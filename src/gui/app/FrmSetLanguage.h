@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "core/text/UiLanguage.h"
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 
 class QComboBox;
 class QLabel;

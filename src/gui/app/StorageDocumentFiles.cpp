@@ -4,7 +4,7 @@
 
 #include "core/storage/DataFile.h"
 #include "core/text/Messages.h"
-#include "gui/app/MainTitle.h"
+#include "gui/common/MainTitle.h"
 
 namespace tvr7::gui {
 

@@ -4,7 +4,7 @@
 
 #include "core/platform/ProcessLauncher.h"
 #include "core/storage/VersionTable.h"
-#include "gui/app/DocumentFiles.h"
+#include "gui/common/DocumentFiles.h"
 
 namespace tvr7::gui {
 

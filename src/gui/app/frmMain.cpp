@@ -32,10 +32,10 @@
 #include "core/text/Messages.h"
 #include "gui/app/ChildWindowPlacement.h"
 #include "gui/app/FrmAbout.h"
-#include "gui/app/FrmCompare.h"
+#include "gui/link/FrmCompare.h"
 #include "gui/app/FrmPlaceholder.h"
 #include "gui/app/FrmSetLanguage.h"
-#include "gui/app/MainTitle.h"
+#include "gui/common/MainTitle.h"
 #include "gui/app/PanelSplitter.h"
 #include "gui/app/StoredTwips.h"
 #include "gui/app/ToolbarIcons.h"
@@ -789,11 +789,12 @@ void frmMain::mnuFileSave_Click() {
         SaveAs();
         return;
     }
-    core::Message question{"\"" + ShortFileName(document_.fileName) + "\"" +
-                               core::MessageText(core::Msg::OverwriteQuestion, language_.current),
-                           core::Icon::Question,
-                           core::Buttons::OkCancel,
-                           {}};
+    // Appended piece by piece: GCC 12's -Wrestrict misreads a chain of + on std::string at -O2.
+    std::string text = "\"";
+    text += ShortFileName(document_.fileName);
+    text += "\"";
+    text += core::MessageText(core::Msg::OverwriteQuestion, language_.current);
+    core::Message question{text, core::Icon::Question, core::Buttons::OkCancel, {}};
     if (document_.prompts().ask(question) == core::Answer::Ok) SaveToCurrentFile();
 }
 

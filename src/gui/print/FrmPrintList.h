@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "gui/common/Captions.h"
 #include "gui/common/EditorWindow.h"
 #include "gui/print/PrintSelection.h"
 
@@ -17,7 +18,6 @@ class Document;
 
 namespace tvr7::gui {
 
-struct CaptionTables;
 struct ChannelEditState;
 class PrintDialogs;
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+#include "gui/common/Captions.h"
 #include "gui/print/PrintSelection.h"
 
 class QPainter;
@@ -16,7 +17,6 @@ class Document;
 
 namespace tvr7::gui {
 
-struct CaptionTables;
 struct ChannelEditState;
 class FrmCHInfoEdit;
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 
+#include "gui/common/Captions.h"
 #include "core/model/RadioData.h"
 #include "gui/common/EditorWindow.h"
 
@@ -18,7 +19,6 @@ class Document;
 
 namespace tvr7::gui {
 
-struct CaptionTables;
 class FileDialogs;
 
 // The factory alignment values as hexadecimal numbers. The window edits its own copy of the

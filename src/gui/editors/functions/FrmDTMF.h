@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "gui/common/Captions.h"
 #include "gui/common/EditorWindow.h"
 
 class QCheckBox;
@@ -24,8 +25,6 @@ class Document;
 
 namespace tvr7::gui {
 
-struct CaptionTables;
-struct WindowCaptions;
 class TextBoxGuard;
 
 // The DTMF window: encode and decode settings and the autodial memory on three pages. Lists,

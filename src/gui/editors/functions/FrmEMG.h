@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "gui/common/Captions.h"
 #include "gui/common/EditorWindow.h"
 
 class QComboBox;
@@ -19,7 +20,6 @@ class Document;
 
 namespace tvr7::gui {
 
-struct CaptionTables;
 
 // The radio's own identification record, as the last record read brought it. It only displays:
 // every control is disabled and nothing is written back. Rows the window keeps hidden still hold

@@ -10,8 +10,8 @@
 
 #include "core/model/Document.h"
 #include "core/platform/TextEncoding.h"
-#include "gui/app/CaptionTables.h"
-#include "gui/app/CommonButtons.h"
+#include "gui/common/Captions.h"
+#include "gui/common/CommonButtons.h"
 #include "gui/common/EditorFrame.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/TextBoxGuard.h"

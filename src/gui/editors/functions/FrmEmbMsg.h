@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+#include "gui/common/Captions.h"
 #include "gui/common/EditorWindow.h"
 
 class QKeyEvent;
@@ -15,7 +16,6 @@ class Document;
 
 namespace tvr7::gui {
 
-struct CaptionTables;
 class TextBoxGuard;
 
 // The two lines of the embedded message the radio shows. A line is stored as soon as its box is

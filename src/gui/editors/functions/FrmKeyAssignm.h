@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/model/Views.h"
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 #include "gui/common/EditorWindow.h"
 
 class QComboBox;

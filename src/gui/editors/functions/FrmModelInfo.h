@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "gui/common/Captions.h"
 #include "gui/common/EditorWindow.h"
 
 class QComboBox;
@@ -14,7 +15,6 @@ class Document;
 
 namespace tvr7::gui {
 
-struct CaptionTables;
 class EditorHost;
 
 // The model and band the document is made for. Choosing another band replaces the document by

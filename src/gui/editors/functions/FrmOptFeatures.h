@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/model/RadioData.h"
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 #include "gui/common/EditorWindow.h"
 
 class QCheckBox;

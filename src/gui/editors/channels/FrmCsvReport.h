@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/text/UiLanguage.h"
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "core/link/RadioImage.h"
-#include "gui/app/CaptionTables.h"
-#include "gui/app/RadioCommands.h"
+#include "gui/common/Captions.h"
+#include "gui/link/RadioCommands.h"
 #include "qt/FilteredPrompts.h"
 #include "qt/QtRadioLink.h"
 #include "qt/RadioReadBack.h"

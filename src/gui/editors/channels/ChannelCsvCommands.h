@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/model/Document.h"
-#include "gui/app/CaptionTables.h"
-#include "gui/app/DocumentFiles.h"
-#include "gui/app/FileDialogs.h"
+#include "gui/common/Captions.h"
+#include "gui/common/DocumentFiles.h"
+#include "gui/common/FileDialogs.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
-#include "gui/app/CaptionTables.h"
+#include "core/text/CaptionTables.h"
 
 #include <algorithm>
 
-namespace tvr7::gui {
+namespace tvr7::core {
 
 namespace {
 
@@ -148,4 +148,4 @@ std::string WithoutAmpersands(std::string_view caption) {
     return text;
 }
 
-}  // namespace tvr7::gui
+}  // namespace tvr7::core

@@ -1,4 +1,4 @@
-#include "gui/app/MainTitle.h"
+#include "gui/common/MainTitle.h"
 
 #include "core/model/RadioFamily.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/platform/Prompts.h"
 #include "core/text/UiLanguage.h"
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 
 namespace tvr7::gui {
 

@@ -1,4 +1,4 @@
-#include "gui/app/FrmCompare.h"
+#include "gui/link/FrmCompare.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "gui/app/CommonButtons.h"
+#include "gui/common/CommonButtons.h"
 #include "gui/common/Twips.h"
 
 namespace tvr7::gui {

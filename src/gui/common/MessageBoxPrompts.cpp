@@ -1,4 +1,4 @@
-#include "gui/app/MessageBoxPrompts.h"
+#include "gui/common/MessageBoxPrompts.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 // Captions of the windows whose own files read them from here: the function editors, the local
 // message and model information windows, test data and the print list. Controls without a
 // control name of their own are keyed by their English caption; lists by their field.
-#include "gui/app/CaptionTables.h"
+#include "core/text/CaptionTables.h"
 
-namespace tvr7::gui {
+namespace tvr7::core {
 
 namespace {
 
@@ -263,4 +263,4 @@ std::vector<WindowCaptions> EditorWindowCaptions() {
             PrintListCaptions()};
 }
 
-}  // namespace tvr7::gui
+}  // namespace tvr7::core

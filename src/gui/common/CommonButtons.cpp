@@ -1,4 +1,4 @@
-#include "gui/app/CommonButtons.h"
+#include "gui/common/CommonButtons.h"
 
 #include <QAbstractButton>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/text/UiLanguage.h"
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "gui/app/ChannelCsvCommands.h"
+#include "gui/editors/channels/ChannelCsvCommands.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -8,8 +8,8 @@
 #include "core/model/ChannelCsv.h"
 #include "core/platform/StagedWrites.h"
 #include "core/storage/DocumentFileNames.h"
-#include "gui/app/FrmCsvImport.h"
-#include "gui/app/FrmCsvReport.h"
+#include "gui/editors/channels/FrmCsvImport.h"
+#include "gui/editors/channels/FrmCsvReport.h"
 
 namespace tvr7::gui {
 

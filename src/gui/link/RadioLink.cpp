@@ -1,4 +1,4 @@
-#include "gui/app/RadioLink.h"
+#include "gui/link/RadioLink.h"
 
 #include <QString>
 #include <QTimer>

@@ -6,7 +6,7 @@
 
 #include "core/model/RecordDiff.h"
 #include "core/text/UiLanguage.h"
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 
 class QLabel;
 class QListWidget;

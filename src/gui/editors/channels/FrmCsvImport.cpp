@@ -1,4 +1,4 @@
-#include "gui/app/FrmCsvImport.h"
+#include "gui/editors/channels/FrmCsvImport.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/app/CommonButtons.h"
+#include "gui/common/CommonButtons.h"
 #include "gui/common/EditorFrame.h"
 
 namespace tvr7::gui {

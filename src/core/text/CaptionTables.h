@@ -6,9 +6,8 @@
 
 #include "core/text/UiLanguage.h"
 
-namespace tvr7::gui {
+namespace tvr7::core {
 
-using core::Caption;
 
 // A caption that belongs to a control or menu item, addressed by the control's object name.
 struct NamedCaption {
@@ -125,4 +124,4 @@ std::string ToolTipText(std::string_view caption);
 // The caption with every "&" removed, as the tree shows menu captions.
 std::string WithoutAmpersands(std::string_view caption);
 
-}  // namespace tvr7::gui
+}  // namespace tvr7::core

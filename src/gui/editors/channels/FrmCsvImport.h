@@ -5,7 +5,7 @@
 
 #include "core/model/ChannelCsv.h"
 #include "core/text/UiLanguage.h"
-#include "gui/app/CaptionTables.h"
+#include "gui/common/Captions.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,10 +1,10 @@
-#include "gui/app/FrmCsvReport.h"
+#include "gui/editors/channels/FrmCsvReport.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/app/CommonButtons.h"
+#include "gui/common/CommonButtons.h"
 #include "gui/common/EditorFrame.h"
 
 namespace tvr7::gui {
