@@ -14,6 +14,8 @@ public:
 
     void setEnabled(bool enabled) override;
     bool isEnabled() const override;
+    // Milliseconds until the next expiry; -1 while disabled.
+    int remainingMs() const { return timer_.remainingTime(); }
 
 private:
     QTimer timer_;

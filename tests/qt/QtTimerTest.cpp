@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 
 #include "qt/QtTimer.h"
 
@@ -18,20 +19,21 @@ TEST(QtTimer, FiresUntilDisabled) {
 
     timer.setEnabled(false);
     int atStop = expiries;
-    QTest::qWait(50);
+    // Timers fire in the order they fall due: once a later one has fired, a 10 ms timer still
+    // running would have fired too.
+    bool laterFired = false;
+    QTimer::singleShot(30, [&] { laterFired = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return laterFired; }, 5000));
     EXPECT_EQ(expiries, atStop);
     EXPECT_FALSE(timer.isEnabled());
+    EXPECT_EQ(timer.remainingMs(), -1);
 }
 
 TEST(QtTimer, EnablingAgainRestartsTheInterval) {
-    qt::QtTimer timer(1000);
-    int expiries = 0;
-    timer.setHandler([&] { ++expiries; });
+    qt::QtTimer timer(60000);
     timer.setEnabled(true);
-    QTest::qWait(700);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timer.remainingMs() < 59000; }, 5000));
     timer.setEnabled(true);
-    // Without the restart it would have expired 1000 ms after the first start.
-    QTest::qWait(700);
-    EXPECT_EQ(expiries, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return expiries == 1; }, 5000));
+    // A second between the two checks is ample even on a loaded machine.
+    EXPECT_GT(timer.remainingMs(), 59000);
 }
