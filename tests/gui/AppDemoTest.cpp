@@ -42,9 +42,10 @@ bool WaitForMessage(ScriptedPrompts& prompts, const std::string& text, std::size
 class AppDemoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!QFileInfo::exists(QString::fromStdString(SimulatorPath()))) {
-            GTEST_SKIP() << "no simulator at " << SimulatorPath();
-        }
+        // The build puts the simulator beside the tests' program; without it these tests
+        // would test nothing.
+        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(SimulatorPath())))
+            << "no simulator at " << SimulatorPath();
         programFolder = root.path().toStdString() + "/V300";
         std::filesystem::create_directories(programFolder);
         std::ofstream versions(root.path().toStdString() + "/Version.ini");
