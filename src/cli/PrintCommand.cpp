@@ -29,9 +29,12 @@ const char* const kUsage =
     "platform.\n";
 
 const std::map<std::string, report::PrintSection> kSectionNames = {
-    {"channels", report::PrintSection::Channels},  {"functions", report::PrintSection::FunctionSetup},
-    {"keys", report::PrintSection::Keys},          {"scan", report::PrintSection::Scan},
-    {"dtmf", report::PrintSection::DTMF},          {"embedded", report::PrintSection::EmbeddedMessage},
+    {"channels", report::PrintSection::Channels},
+    {"functions", report::PrintSection::FunctionSetup},
+    {"keys", report::PrintSection::Keys},
+    {"scan", report::PrintSection::Scan},
+    {"dtmf", report::PrintSection::DTMF},
+    {"embedded", report::PrintSection::EmbeddedMessage},
     {"local", report::PrintSection::LocalMessage},
 };
 

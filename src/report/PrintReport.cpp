@@ -362,7 +362,9 @@ void PrintReport::PrintDTMF() {
     const core::WindowCaptions& texts = captions_.window("FrmDTMF");
     const core::DtmfSettings& dtmf = document_.WorkingRecord.dtmf;
     SectionTitle(WithoutMnemonic(texts.title.in(language)));
-    auto label = [&](const char* name) { return WithoutMnemonic(texts.control(name).in(language)); };
+    auto label = [&](const char* name) {
+        return WithoutMnemonic(texts.control(name).in(language));
+    };
     // Speed, first digit delay, D code, "*" and "#" tone, first digit time.
     for (int index : {0, 2, 4, 3, 1}) {
         Pair(10, label(core::kDtmfListCaptions[static_cast<size_t>(index)]), 35,

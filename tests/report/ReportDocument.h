@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/model/Document.h"
 #include "core/model/Defaults.h"
+#include "core/model/Document.h"
 
 namespace tvr7::test {
 

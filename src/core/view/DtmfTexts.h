@@ -19,14 +19,20 @@ class Document;
 
 inline constexpr int kDtmfListCount = 11;
 // The caption keys of the lists' labels, by list index.
-inline constexpr std::array<const char*, kDtmfListCount> kDtmfListCaptions{
-    "DTMF Speed[ms]",      "First Digit Time[ms]", "First Digit Delay[ms]", "* and # Tone[ms]",
-    "D Code Assignment",   "PTT ID",               "Group Code",            "Auto Reset Timer[s]",
-    "Call Alert",          "Decoding Response",    "Stun Type"};
+inline constexpr std::array<const char*, kDtmfListCount> kDtmfListCaptions{"DTMF Speed[ms]",
+                                                                           "First Digit Time[ms]",
+                                                                           "First Digit Delay[ms]",
+                                                                           "* and # Tone[ms]",
+                                                                           "D Code Assignment",
+                                                                           "PTT ID",
+                                                                           "Group Code",
+                                                                           "Auto Reset Timer[s]",
+                                                                           "Call Alert",
+                                                                           "Decoding Response",
+                                                                           "Stun Type"};
 inline constexpr int kAutodialRowCount = 16;
 
-std::vector<std::string> DtmfListItems(const WindowCaptions& texts, int index,
-                                       UiLanguage language);
+std::vector<std::string> DtmfListItems(const WindowCaptions& texts, int index, UiLanguage language);
 // The stored value behind a list.
 std::int16_t DtmfListValue(const DtmfSettings& dtmf, int index);
 // The entry a list shows for the record; -1 for none.

@@ -13,7 +13,8 @@ constexpr std::array<int, 12> kOfferedCodes{0, 1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 
 
 std::vector<std::string> KeyFunctionNames(const WindowCaptions& texts, UiLanguage language) {
     std::vector<std::string> names;
-    for (const Caption& function : texts.list("KeyFunction")) names.push_back(function.in(language));
+    for (const Caption& function : texts.list("KeyFunction"))
+        names.push_back(function.in(language));
     return names;
 }
 

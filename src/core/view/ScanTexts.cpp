@@ -81,10 +81,9 @@ ScanTexts ShowScanTexts(const Document& document, const WindowCaptions& texts,
     }
     std::vector<int> codes = RevertCodesOfMode(scan.priorityMode);
     auto offered = std::find(codes.begin(), codes.end(), scan.revertChannel);
-    shown.revertChannel = SelectEntry(RevertItems(texts, scan.priorityMode, language),
-                                      offered == codes.end()
-                                          ? -1
-                                          : static_cast<int>(offered - codes.begin()));
+    shown.revertChannel =
+        SelectEntry(RevertItems(texts, scan.priorityMode, language),
+                    offered == codes.end() ? -1 : static_cast<int>(offered - codes.begin()));
     for (int group = 1; group <= kGroupCount; ++group) {
         std::vector<std::string> positions;
         for (int position : ChannelPositionsOfGroup(document.WorkingRecord, group)) {

@@ -38,7 +38,6 @@ struct ScanTexts {
     std::array<ShownList, kGroupCount> priorityChannels;  // by group - 1
 };
 
-ScanTexts ShowScanTexts(const Document& document, const WindowCaptions& texts,
-                        UiLanguage language);
+ScanTexts ShowScanTexts(const Document& document, const WindowCaptions& texts, UiLanguage language);
 
 }  // namespace tvr7::core

@@ -304,7 +304,8 @@ void FrmCHInfoEdit::ShowChannel(const core::ChannelRecord& channel) {
     Text2->setEnabled(true);
     Text2->setText(Q(shown.txFrequency));
 
-    for (auto [index, tone] : {std::pair{kDecode, &shown.decodeTone}, {kEncode, &shown.encodeTone}}) {
+    for (auto [index, tone] :
+         {std::pair{kDecode, &shown.decodeTone}, {kEncode, &shown.encodeTone}}) {
         QComboBox& tones = list(index);
         SetListEnabled(tones, true);
         SetItemsInPlace(tones, tone->items);

@@ -20,8 +20,8 @@
 #include <algorithm>
 
 #include "core/model/Document.h"
-#include "core/view/DtmfTexts.h"
 #include "core/text/Messages.h"
+#include "core/view/DtmfTexts.h"
 #include "gui/common/Captions.h"
 #include "gui/common/CommonButtons.h"
 #include "gui/common/EditorFrame.h"
@@ -54,9 +54,7 @@ const std::array<const char*, FrmDTMF::kCheckCount> kCheckCaptions{"DTMF Side To
 const QString kGroupLetters = QStringLiteral("ABCD");
 
 // "*" and "#" as the radio keeps them: E and F.
-std::string StoredCode(const QString& shown) {
-    return core::StoredDtmfCode(shown.toStdString());
-}
+std::string StoredCode(const QString& shown) { return core::StoredDtmfCode(shown.toStdString()); }
 
 QString ShownCode(const std::string& stored) { return Q(core::ShownDtmfCode(stored)); }
 
@@ -354,9 +352,8 @@ void FrmDTMF::SetCheck(int index, bool checked) {
 void FrmDTMF::ShowRecord() {
     core::DtmfSettings& dtmf = document_.WorkingRecord.dtmf;
     // In this order: the lists with a fallback first, then those without one.
-    for (int index : {kSpeed, kFirstDigitTime, kStarHashTone, kDCode, kAutoReset,
-                      kDecodingResponse, kFirstDigitDelay, kGroupCode, kCallAlert, kStunType,
-                      kPttId}) {
+    for (int index : {kSpeed, kFirstDigitTime, kStarHashTone, kDCode, kAutoReset, kDecodingResponse,
+                      kFirstDigitDelay, kGroupCode, kCallAlert, kStunType, kPttId}) {
         std::vector<std::string> items = core::DtmfListItems(texts_, index, document_.language());
         SelectList(index, core::DtmfListEntry(dtmf, index, items));
     }

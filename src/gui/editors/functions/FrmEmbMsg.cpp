@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/model/Document.h"
-#include "core/view/MessageTexts.h"
 #include "core/platform/TextEncoding.h"
+#include "core/view/MessageTexts.h"
 #include "gui/common/Captions.h"
 #include "gui/common/CommonButtons.h"
 #include "gui/common/EditorFrame.h"

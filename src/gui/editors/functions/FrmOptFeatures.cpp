@@ -332,18 +332,18 @@ void FrmOptFeatures::ShowCheck(Check& check, bool on) {
 
 void FrmOptFeatures::ShowRecord() {
     auto show = [this](const char* field) {
-        std::vector<std::string> items = core::FunctionSetupItems(captions_.window(kWindowName),
-                                                                  field, document_.language());
+        std::vector<std::string> items =
+            core::FunctionSetupItems(captions_.window(kWindowName), field, document_.language());
         ShowEntry(ListOf(field), core::FunctionSetupEntry(document_, field, items));
     };
-    for (const char* field :
-         {"timeOutTimer", "totWarningTime", "squelchLevel", "micSensitivity", "voicePrompt",
-          "micNoiseReduction", "batterySave", "noSignallingTailElimination",
-          "tailEliminationType"}) {
+    for (const char* field : {"timeOutTimer", "totWarningTime", "squelchLevel", "micSensitivity",
+                              "voicePrompt", "micNoiseReduction", "batterySave",
+                              "noSignallingTailElimination", "tailEliminationType"}) {
         show(field);
     }
     for (Check& check : checks_) {
-        if (check.option == &OptionFeatures::voxEnabled || check.flag == &RadioFlags::bandExtension) {
+        if (check.option == &OptionFeatures::voxEnabled ||
+            check.flag == &RadioFlags::bandExtension) {
             continue;
         }
         ShowCheck(check, core::FunctionSetupCheck(document_, check.name));

@@ -135,7 +135,8 @@ void FrmScanInfo::ApplyCaptions() {
             Q(core::PriorityChannelCaption(texts_, group, language)));
     }
     for (int index = 0; index < kTimeListCount; ++index) {
-        Label3[static_cast<size_t>(index)]->setText(text(core::kScanTimeCaptions[static_cast<size_t>(index)]));
+        Label3[static_cast<size_t>(index)]->setText(
+            text(core::kScanTimeCaptions[static_cast<size_t>(index)]));
     }
     Label4->setText(text("Revert Channel"));
     std::vector<std::string> modes;
