@@ -1,7 +1,7 @@
 // tvr7-cli print: the print report of a data file as a PDF, without a display.
 
-#include <QApplication>
-#include <QPrinter>
+#include <QGuiApplication>
+#include <QPdfWriter>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -9,9 +9,8 @@
 #include "CliSupport.h"
 #include "Command.h"
 #include "core/storage/DataFile.h"
-#include "gui/common/Captions.h"
-#include "gui/editors/channels/ChannelEditState.h"
-#include "gui/print/PrintReport.h"
+#include "core/text/CaptionTables.h"
+#include "report/PrintReport.h"
 
 namespace tvr7::cli {
 
@@ -29,16 +28,19 @@ const char* const kUsage =
     "No display is needed: without QT_QPA_PLATFORM the report is made on Qt's offscreen\n"
     "platform.\n";
 
-const std::map<std::string, gui::PrintSection> kSectionNames = {
-    {"channels", gui::PrintSection::Channels},  {"functions", gui::PrintSection::FunctionSetup},
-    {"keys", gui::PrintSection::Keys},          {"scan", gui::PrintSection::Scan},
-    {"dtmf", gui::PrintSection::DTMF},          {"embedded", gui::PrintSection::EmbeddedMessage},
-    {"local", gui::PrintSection::LocalMessage},
+const std::map<std::string, report::PrintSection> kSectionNames = {
+    {"channels", report::PrintSection::Channels},
+    {"functions", report::PrintSection::FunctionSetup},
+    {"keys", report::PrintSection::Keys},
+    {"scan", report::PrintSection::Scan},
+    {"dtmf", report::PrintSection::DTMF},
+    {"embedded", report::PrintSection::EmbeddedMessage},
+    {"local", report::PrintSection::LocalMessage},
 };
 
 // The sections of the list; nullopt when it names an unknown one or none.
-std::optional<gui::PrintSelection> SectionsOf(const std::string& list) {
-    gui::PrintSelection selection{};
+std::optional<report::PrintSelection> SectionsOf(const std::string& list) {
+    report::PrintSelection selection{};
     bool any = false;
     std::stringstream items(list);
     for (std::string name; std::getline(items, name, ',');) {
@@ -58,10 +60,10 @@ int Print(const std::vector<std::string>& args) {
     if (!output || parsed.positional.size() != 1) {
         return UsageError("print takes FILE.dat -o OUT.pdf", kUsage);
     }
-    gui::PrintSelection selection{};
+    report::PrintSelection selection{};
     selection.fill(true);
     if (std::optional<std::string> list = parsed.option("--sections")) {
-        std::optional<gui::PrintSelection> chosen = SectionsOf(*list);
+        std::optional<report::PrintSelection> chosen = SectionsOf(*list);
         if (!chosen) return UsageError("unknown or empty --sections list: " + *list, kUsage);
         selection = *chosen;
     }
@@ -76,12 +78,12 @@ int Print(const std::vector<std::string>& args) {
         }
     }
 
-    // The report is drawn by the program's windows, loaded without being shown.
+    // Fonts need a GUI application; without a display the offscreen platform serves.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
     static char name[] = "tvr7-cli";
     static char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
 
     CliSession session;
     if (language) session.language.current = session.language.start = *language;
@@ -91,13 +93,10 @@ int Print(const std::vector<std::string>& args) {
                             session.launcher)) {
         return 1;
     }
-    gui::CaptionTables captions = gui::FillCaptionTables();
-    gui::ChannelEditState state;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(*output));
-    gui::PrintReport report(session.document, captions, state);
-    if (!report.Print(printer, selection)) {
+    core::CaptionTables captions = core::FillCaptionTables();
+    QPdfWriter pdf(QString::fromStdString(*output));
+    report::PrintReport report(session.document, captions);
+    if (!report.Print(pdf, selection)) {
         std::cerr << "tvr7-cli: cannot write " << *output << "\n";
         return 1;
     }

@@ -10,11 +10,10 @@
 #include "AppFixture.h"
 #include "DocumentFixture.h"
 #include "gui/common/Captions.h"
-#include "gui/editors/channels/ChannelEditState.h"
 #include "gui/print/FrmPrintList.h"
 #include "gui/print/PrintDialogs.h"
-#include "gui/print/PrintReport.h"
 #include "gui/testdata/FrmTestData.h"
+#include "report/PrintReport.h"
 
 namespace tvr7::test {
 namespace {
@@ -33,7 +32,6 @@ protected:
 
     QString folder;
     gui::CaptionTables captions = gui::FillCaptionTables();
-    gui::ChannelEditState state;
     ScriptedFileDialogs dialogs;
 };
 
@@ -44,17 +42,17 @@ TEST_F(PrintScreenshotTest, WindowsAndPreviewInBothLanguages) {
         language.current = chosen;
         gui::FrmTestData testData(document, captions, dialogs);
         save(testData, QStringLiteral("FrmTestData-%1.png").arg(suffix));
-        gui::FrmPrintList list(document, captions, state, std::make_unique<gui::QtPrintDialogs>());
+        gui::FrmPrintList list(document, captions, std::make_unique<gui::QtPrintDialogs>());
         save(list, QStringLiteral("FrmPrintList-%1.png").arg(suffix));
 
         QPrinter printer(QPrinter::HighResolution);
         QPrintPreviewDialog preview(&printer);
         preview.resize(1200, 900);
-        gui::PrintSelection all{};
+        report::PrintSelection all{};
         all.fill(true);
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                          [&](QPrinter* target) {
-                             gui::PrintReport report(document, captions, state);
+                             report::PrintReport report(document, captions);
                              report.Print(*target, all);
                          });
         save(preview, QStringLiteral("Preview-%1.png").arg(suffix));

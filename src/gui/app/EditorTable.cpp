@@ -62,8 +62,7 @@ QWidget* CreateEmbeddedMessage(const EditorContext& context) {
 }
 
 QWidget* CreatePrintList(const EditorContext& context) {
-    return new FrmPrintList(context.document, context.captions, context.channelEditState,
-                            std::make_unique<QtPrintDialogs>());
+    return new FrmPrintList(context.document, context.captions, std::make_unique<QtPrintDialogs>());
 }
 
 QWidget* CreateTestData(const EditorContext& context) {

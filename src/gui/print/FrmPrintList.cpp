@@ -13,7 +13,7 @@
 #include "gui/common/ListItems.h"
 #include "gui/common/UserEventGuard.h"
 #include "gui/print/PrintDialogs.h"
-#include "gui/print/PrintReport.h"
+#include "report/PrintReport.h"
 
 namespace tvr7::gui {
 
@@ -33,12 +33,10 @@ std::string PdfNameOf(const std::string& fileName) {
 }  // namespace
 
 FrmPrintList::FrmPrintList(core::Document& document, const CaptionTables& captions,
-                           ChannelEditState& state, std::unique_ptr<PrintDialogs> dialogs,
-                           QWidget* parent)
+                           std::unique_ptr<PrintDialogs> dialogs, QWidget* parent)
     : QDialog(parent),
       document_(document),
       captions_(captions),
-      state_(state),
       dialogs_(std::move(dialogs)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName(kWindowName);
@@ -51,7 +49,7 @@ FrmPrintList::~FrmPrintList() = default;
 
 void FrmPrintList::CreateControls() {
     auto* checks = new QVBoxLayout;
-    for (int i = 0; i < kPrintSectionCount; ++i) {
+    for (int i = 0; i < report::kPrintSectionCount; ++i) {
         auto* box = new QCheckBox(this);
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
         checks->addWidget(box);
@@ -117,7 +115,7 @@ void FrmPrintList::ApplyCaptions() {
     const WindowCaptions& texts = captions_.window(kWindowName);
     setWindowTitle(Q(texts.title.in(language)));
     const std::vector<Caption>& sections = texts.list("PrintSelection");
-    for (int i = 0; i < kPrintSectionCount && i < static_cast<int>(sections.size()); ++i) {
+    for (int i = 0; i < report::kPrintSectionCount && i < static_cast<int>(sections.size()); ++i) {
         Check1[static_cast<size_t>(i)]->setText(Q(sections[static_cast<size_t>(i)].in(language)));
     }
     for (QPushButton* button :
@@ -127,10 +125,10 @@ void FrmPrintList::ApplyCaptions() {
     ApplyOkCancelCaptionsToCommand12(*this, captions_.common, language);
 }
 
-std::optional<PrintSelection> FrmPrintList::CheckedSections() {
-    PrintSelection selection{};
+std::optional<report::PrintSelection> FrmPrintList::CheckedSections() {
+    report::PrintSelection selection{};
     bool any = false;
-    for (int i = 0; i < kPrintSectionCount; ++i) {
+    for (int i = 0; i < report::kPrintSectionCount; ++i) {
         selection[static_cast<size_t>(i)] = Check1[static_cast<size_t>(i)]->isChecked();
         any = any || selection[static_cast<size_t>(i)];
     }
@@ -147,29 +145,29 @@ void FrmPrintList::SetAll(bool checked) {
 }
 
 void FrmPrintList::Command1_Click() {
-    std::optional<PrintSelection> selection = CheckedSections();
+    std::optional<report::PrintSelection> selection = CheckedSections();
     if (!selection) return;
     printSucceeded_ = false;
     if (!dialogs_->choosePrinter(*printer_, this)) return;
-    PrintReport report(document_, captions_, state_);
+    report::PrintReport report(document_, captions_);
     printSucceeded_ = report.Print(*printer_, *selection);
     if (printSucceeded_) accept();
 }
 
 void FrmPrintList::CommandPreview_Click() {
-    std::optional<PrintSelection> selection = CheckedSections();
+    std::optional<report::PrintSelection> selection = CheckedSections();
     if (!selection) return;
     dialogs_->preview(
         *printer_,
         [this, &selection](QPrinter& target) {
-            PrintReport report(document_, captions_, state_);
+            report::PrintReport report(document_, captions_);
             report.Print(target, *selection);
         },
         this);
 }
 
 void FrmPrintList::CommandPdf_Click() {
-    std::optional<PrintSelection> selection = CheckedSections();
+    std::optional<report::PrintSelection> selection = CheckedSections();
     if (!selection) return;
     core::UiLanguage language = document_.language();
     std::string filter =
@@ -181,7 +179,7 @@ void FrmPrintList::CommandPdf_Click() {
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setPageLayout(printer_->pageLayout());
     pdf.setOutputFileName(QString::fromStdString(*path));
-    PrintReport report(document_, captions_, state_);
+    report::PrintReport report(document_, captions_);
     if (!report.Print(pdf, *selection)) {
         document_.prompts().tell(core::MessageText(core::Msg::FileError, language),
                                  core::Icon::Critical);

@@ -6,7 +6,7 @@
 
 #include "gui/common/Captions.h"
 #include "gui/common/EditorWindow.h"
-#include "gui/print/PrintSelection.h"
+#include "report/PrintSelection.h"
 
 class QCheckBox;
 class QPrinter;
@@ -18,7 +18,6 @@ class Document;
 
 namespace tvr7::gui {
 
-struct ChannelEditState;
 class PrintDialogs;
 
 // The sections to print, and the commands that print them: OK to the printer, a preview, or
@@ -26,7 +25,7 @@ class PrintDialogs;
 class FrmPrintList : public QDialog, public EditorWindow {
     Q_OBJECT
 public:
-    FrmPrintList(core::Document& document, const CaptionTables& captions, ChannelEditState& state,
+    FrmPrintList(core::Document& document, const CaptionTables& captions,
                  std::unique_ptr<PrintDialogs> dialogs, QWidget* parent = nullptr);
     ~FrmPrintList() override;
 
@@ -40,7 +39,7 @@ private:
     void CreateControls();
     void ApplyCaptions();
     // The checked sections; nullopt, after the warning, when none is.
-    std::optional<PrintSelection> CheckedSections();
+    std::optional<report::PrintSelection> CheckedSections();
     void SetAll(bool checked);
     void Command1_Click();
     void CommandPreview_Click();
@@ -48,12 +47,11 @@ private:
 
     core::Document& document_;
     const CaptionTables& captions_;
-    ChannelEditState& state_;
     std::unique_ptr<PrintDialogs> dialogs_;
     std::unique_ptr<QPrinter> printer_;
     bool printSucceeded_ = false;
 
-    std::array<QCheckBox*, kPrintSectionCount> Check1{};
+    std::array<QCheckBox*, report::kPrintSectionCount> Check1{};
     QPushButton* CommandSelAll = nullptr;
     QPushButton* CommandClrAll = nullptr;
     QPushButton* CommandSet = nullptr;

@@ -16,8 +16,6 @@ std::vector<std::string> Pick(std::initializer_list<core::Caption> captions,
     return texts;
 }
 
-constexpr int kCallCodeCount = 16;
-
 }  // namespace
 
 namespace GridCaptions {
@@ -59,31 +57,5 @@ std::vector<std::string> SpacingItems(core::UiLanguage language) {
 }
 
 }  // namespace GridCaptions
-
-namespace DetailCaptions {
-
-std::vector<std::string> OptSignalItems(core::UiLanguage language) {
-    std::vector<std::string> items = core::OptSignalCaptions(language);
-    items.resize(2);  // FleetSync cannot be chosen here
-    return items;
-}
-
-std::vector<std::string> BusyLockoutItems(core::UiLanguage language, bool decodeToneSet) {
-    std::vector<std::string> items = core::BusyLockoutCaptions(language);
-    items.resize(decodeToneSet ? 3 : 2);
-    return items;
-}
-
-std::vector<std::string> SignalRelationItems(core::UiLanguage language) {
-    return Pick({{"And", "与"}, {"Or", "或"}}, language);
-}
-
-std::vector<std::string> CallItems(core::UiLanguage language) {
-    std::vector<std::string> items = Pick({{"Off", "关"}}, language);
-    for (int code = 1; code <= kCallCodeCount; ++code) items.push_back(std::to_string(code));
-    return items;
-}
-
-}  // namespace DetailCaptions
 
 }  // namespace tvr7::gui

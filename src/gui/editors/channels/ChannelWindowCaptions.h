@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text/ChannelDetailCaptions.h"
 #include "core/text/UiLanguage.h"
 
 namespace tvr7::gui {
@@ -27,31 +28,7 @@ std::vector<std::string> PttOnOffItems(core::UiLanguage language);   // Combo4(1
 std::vector<std::string> SpacingItems(core::UiLanguage language);    // Combo3(0)
 }  // namespace GridCaptions
 
-namespace DetailCaptions {
-inline constexpr core::Caption kTitle{"Channel Edit", "信道编辑"};
-inline constexpr core::Caption kChannel{"Channel", "信道"};
-inline constexpr core::Caption kRxFrequency{"RX Frequency", "接收频率"};
-inline constexpr core::Caption kTxFrequency{"TX Frequency", "发射频率"};
-inline constexpr core::Caption kDecode{"CTCSS/DCS Decode", "CTCSS/DCS 解码"};
-inline constexpr core::Caption kEncode{"CTCSS/DCS Encode", "CTCSS/DCS 编码"};
-inline constexpr core::Caption kOptSignal{"Option Signaling", "可选信令"};
-inline constexpr core::Caption kTxPower{"TX Power", "发射功率"};
-inline constexpr core::Caption kSpacing{"Channel Spacing", "宽/窄带"};
-inline constexpr core::Caption kBusyLockout{"Busy Channel Lock-out", "遇忙锁定"};
-inline constexpr core::Caption kPttId{"PTT ID", "PTT ID"};
-inline constexpr core::Caption kSignalRelation{"Signal Relation", "信令关系"};
-inline constexpr core::Caption kCall1{"Call 1", "呼叫1"};
-inline constexpr core::Caption kCall2{"Call 2", "呼叫2"};
-inline constexpr core::Caption kScanAdd{"Scan Add", "扫描添加"};
-inline constexpr core::Caption kReverse{"Reverse", "倒频"};
-inline constexpr core::Caption kTalkAround{"Talk Around", "脱网"};
-
-std::vector<std::string> OptSignalItems(core::UiLanguage language);  // None, DTMF
-// Off, Carrier, and Repeater only while the channel has a decode tone.
-std::vector<std::string> BusyLockoutItems(core::UiLanguage language, bool decodeToneSet);
-std::vector<std::string> SignalRelationItems(core::UiLanguage language);  // And, Or
-std::vector<std::string> CallItems(core::UiLanguage language);            // Off, then 1 .. 16
-}  // namespace DetailCaptions
+namespace DetailCaptions = core::DetailCaptions;
 
 // The common Close button caption.
 inline constexpr core::Caption kCloseCaption{"&Close", "关闭(&C)"};

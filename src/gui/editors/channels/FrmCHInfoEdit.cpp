@@ -19,6 +19,7 @@
 #include "core/model/RecordOperations.h"
 #include "core/model/Tones.h"
 #include "core/text/ChannelCaptions.h"
+#include "core/view/ChannelTexts.h"
 #include "gui/common/EditorFrame.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
@@ -281,77 +282,54 @@ void FrmCHInfoEdit::SetListEnabled(QComboBox& list, bool enabled) {
     list.setEnabled(enabled);
 }
 
-void FrmCHInfoEdit::ShowListValue(QComboBox& list, const std::vector<std::string>& items,
-                                  const std::vector<std::string>& captions, int value) {
+void FrmCHInfoEdit::ShowListValue(QComboBox& list, const core::ShownList& shown) {
     SetListEnabled(list, true);
-    SetItemsInPlace(list, items);
-    if (value >= 0 && value < list.count()) {
+    SetItemsInPlace(list, shown.items);
+    if (shown.selected >= 0) {
         list.setPlaceholderText(QString());
-        list.setCurrentIndex(value);
+        list.setCurrentIndex(shown.selected);
         return;
     }
     // A stored value the list cannot offer is shown by its caption and stays stored.
     list.setCurrentIndex(-1);
-    list.setPlaceholderText(Q(core::CaptionAt(captions, value)));
+    list.setPlaceholderText(Q(shown.text));
 }
 
-void FrmCHInfoEdit::ShowChannel(core::ChannelRecord& channel) {
-    core::UiLanguage language = document_.language();
+void FrmCHInfoEdit::ShowChannel(const core::ChannelRecord& channel) {
+    core::ChannelTexts shown = core::ShowChannelTexts(document_, channel, document_.language());
     auto list = [this](int index) -> QComboBox& { return *Combo2[static_cast<size_t>(index)]; };
-    auto itemAtOrFirst = [](const std::vector<std::string>& items, int value) {
-        return value >= 0 && value < static_cast<int>(items.size()) ? value : 0;
-    };
 
-    Text1->setText(Q(core::StoredToDisplay(document_, channel.rxFrequency.fieldText())));
+    Text1->setText(Q(shown.rxFrequency));
     Paint(*Text2, QPalette::Base, Text1->palette().base());
     Text2->setEnabled(true);
-    Text2->setText(Q(core::StoredToDisplay(document_, channel.txFrequency.fieldText())));
+    Text2->setText(Q(shown.txFrequency));
 
-    for (int index : {kDecode, kEncode}) {
+    for (auto [index, tone] :
+         {std::pair{kDecode, &shown.decodeTone}, {kEncode, &shown.encodeTone}}) {
         QComboBox& tones = list(index);
         SetListEnabled(tones, true);
-        SetItemsInPlace(tones, core::ToneList(language));
-        const auto& code = index == kDecode ? channel.decodeTone : channel.encodeTone;
-        QString text = Q(core::ToneTextFromCode(code.fieldText(), language));
-        int entry = tones.findText(text);
-        if (entry >= 0) {
-            tones.setCurrentIndex(entry);
+        SetItemsInPlace(tones, tone->items);
+        if (tone->selected >= 0) {
+            tones.setCurrentIndex(tone->selected);
         } else {
-            tones.setEditText(text);
+            tones.setEditText(Q(tone->text));
         }
     }
-    ShowListValue(list(kOptSignal), DetailCaptions::OptSignalItems(language),
-                  core::OptSignalCaptions(language), channel.optSignal);
-    bool decodeSet = list(kDecode).currentText() != Q(core::NoneCaption(language));
-    bool optSet = list(kOptSignal).currentText() != Q(core::OptSignalCaptions(language)[0]);
+    ShowListValue(list(kOptSignal), shown.optSignal);
+    ShowListValue(list(kTxPower), shown.txPower);
+    ShowListValue(list(kSpacing), shown.spacing);
+    ShowListValue(list(kBusyLockout), shown.busyLockout);
+    ShowListValue(list(kPttId), shown.pttId);
+    ShowListValue(list(kSignalRelation), shown.signalRelation);
+    ShowListValue(list(kCall1), shown.call1);
+    ShowListValue(list(kCall2), shown.call2);
 
-    ShowListValue(list(kTxPower), core::TxPowerCaptions(language), {}, channel.txPower);
-    ShowListValue(list(kSpacing), core::ChannelSpacingCaptions(language), {},
-                  channel.channelSpacing);
-    int lockout = channel.busyLockout;
-    if (lockout > 1 + (decodeSet ? 1 : 0) + (optSet ? 1 : 0)) lockout = 0;
-    ShowListValue(list(kBusyLockout), DetailCaptions::BusyLockoutItems(language, decodeSet),
-                  core::BusyLockoutCaptions(language), lockout);
-
-    std::vector<std::string> ptt = core::PttIdCaptions(language);
-    ShowListValue(list(kPttId), ptt, {}, itemAtOrFirst(ptt, channel.pttId));
-    std::vector<std::string> relation = DetailCaptions::SignalRelationItems(language);
-    ShowListValue(list(kSignalRelation), relation, {},
-                  itemAtOrFirst(relation, channel.signalRelation));
-    std::vector<std::string> calls = DetailCaptions::CallItems(language);
-    ShowListValue(list(kCall1), calls, {}, itemAtOrFirst(calls, channel.callCode1));
-    ShowListValue(list(kCall2), calls, {}, itemAtOrFirst(calls, channel.callCode2));
-
-    const std::array<std::int16_t, kCheckCount> flags{channel.scanAdd, channel.reverse,
-                                                      channel.talkAround};
+    const std::array<bool, kCheckCount> flags{shown.scanAdd, shown.reverse, shown.talkAround};
     for (int i = 0; i < kCheckCount; ++i) {
         Check1[static_cast<size_t>(i)]->setEnabled(true);
-        Check1[static_cast<size_t>(i)]->setChecked(flags[static_cast<size_t>(i)] != 0);
+        Check1[static_cast<size_t>(i)]->setChecked(flags[static_cast<size_t>(i)]);
     }
-    if (Text2->text().isEmpty()) {
-        Check1[1]->setEnabled(false);
-        Check1[1]->setChecked(false);
-    }
+    Check1[1]->setEnabled(shown.reverseEnabled);
 }
 
 void FrmCHInfoEdit::ShowEmptyPosition() {

@@ -19,6 +19,7 @@ class QPushButton;
 namespace tvr7::core {
 class Document;
 struct ChannelRecord;
+struct ShownList;
 }  // namespace tvr7::core
 
 namespace tvr7::gui {
@@ -71,10 +72,9 @@ private:
     void SetTabOrder();
     void FillChannelList();
     void ApplyCaptions();
-    void ShowChannel(core::ChannelRecord& channel);
+    void ShowChannel(const core::ChannelRecord& channel);
     void ShowEmptyPosition();
-    void ShowListValue(QComboBox& list, const std::vector<std::string>& items,
-                       const std::vector<std::string>& captions, int value);
+    void ShowListValue(QComboBox& list, const core::ShownList& shown);
     void SetListEnabled(QComboBox& list, bool enabled);
     int SelectedPosition() const;
 

@@ -21,6 +21,7 @@
 
 #include "core/model/Document.h"
 #include "core/text/Messages.h"
+#include "core/view/DtmfTexts.h"
 #include "gui/common/Captions.h"
 #include "gui/common/CommonButtons.h"
 #include "gui/common/EditorFrame.h"
@@ -46,17 +47,6 @@ constexpr int kCodeColumnTwips = 2800;
 constexpr int kEditorNarrowerTwips = 50;
 constexpr std::int16_t kGroupCodeOff = 255;
 
-const std::array<const char*, FrmDTMF::kListCount> kListLabels{"DTMF Speed[ms]",
-                                                               "First Digit Time[ms]",
-                                                               "First Digit Delay[ms]",
-                                                               "* and # Tone[ms]",
-                                                               "D Code Assignment",
-                                                               "PTT ID",
-                                                               "Group Code",
-                                                               "Auto Reset Timer[s]",
-                                                               "Call Alert",
-                                                               "Decoding Response",
-                                                               "Stun Type"};
 const std::array<const char*, FrmDTMF::kCodeCount> kCodeLabels{"Begin of TX code", "End of TX code",
                                                                "Stun", "Kill"};
 const std::array<const char*, FrmDTMF::kCheckCount> kCheckCaptions{"DTMF Side Tone",
@@ -64,28 +54,12 @@ const std::array<const char*, FrmDTMF::kCheckCount> kCheckCaptions{"DTMF Side To
 const QString kGroupLetters = QStringLiteral("ABCD");
 
 // "*" and "#" as the radio keeps them: E and F.
-std::string StoredCode(const QString& shown) {
-    QString code = shown;
-    code.replace(u'*', u'E').replace(u'#', u'F');
-    return code.toStdString();
-}
+std::string StoredCode(const QString& shown) { return core::StoredDtmfCode(shown.toStdString()); }
 
-QString ShownCode(const std::string& stored) {
-    QString code = Q(stored);
-    code.replace(u'E', u'*').replace(u'F', u'#');
-    return code;
-}
+QString ShownCode(const std::string& stored) { return Q(core::ShownDtmfCode(stored)); }
 
 bool IsCodeCharacter(QChar c) {
     return c.isDigit() || (c >= u'A' && c <= u'D') || c == u'*' || c == u'#';
-}
-
-// The group code's list entry: A..D, "*" for E, "#" for F; anything else has none.
-QString GroupCodeText(int value) {
-    if (value >= 10 && value <= 13) return QString(kGroupLetters[value - 10]);
-    if (value == 14) return QStringLiteral("*");
-    if (value == 15) return QStringLiteral("#");
-    return {};
 }
 
 std::int16_t GroupCodeValue(const QString& text) {
@@ -295,38 +269,10 @@ void FrmDTMF::InitGrid() {
 }
 
 void FrmDTMF::FillLists() {
-    core::UiLanguage language = document_.language();
-    std::string off = texts_.control("Off").in(language);
-    auto numbers = [](std::vector<std::string> items, int first, int last, int step) {
-        for (int n = first; n <= last; n += step) items.push_back(std::to_string(n));
-        return items;
-    };
-    auto captionList = [&](const char* field) {
-        std::vector<std::string> items;
-        for (const core::Caption& entry : texts_.list(field)) items.push_back(entry.in(language));
-        return items;
-    };
-    std::vector<std::string> dCodes{texts_.control("D Code").in(language)};
-    std::string seconds = texts_.control("s").in(language);
-    for (int n = 1; n <= 16; ++n) dCodes.push_back(std::to_string(n) + seconds);
-
-    const std::array<std::vector<std::string>, kListCount> items{
-        numbers({}, 50, 500, 50),
-        {off, "100", "500", "1000"},
-        numbers({off}, 100, 2500, 100),
-        {off, "100", "500", "1000"},
-        dCodes,
-        captionList("pttId"),
-        {off, "A", "B", "C", "D", "#", "*"},
-        numbers({off}, 1, 15, 1),
-        captionList("callAlert"),
-        captionList("decodingResponse"),
-        captionList("stunType"),
-    };
     for (int index = 0; index < kListCount; ++index) {
         QComboBox& list = *Combo1[static_cast<size_t>(index)];
         const QSignalBlocker blocker(&list);
-        SetItemsInPlace(list, items[static_cast<size_t>(index)]);
+        SetItemsInPlace(list, core::DtmfListItems(texts_, index, document_.language()));
     }
 }
 
@@ -339,7 +285,7 @@ void FrmDTMF::ApplyCaptions() {
     SSTab1->setTabText(2, text("Autodial Memory"));
     for (int index = 0; index < kListCount; ++index) {
         listLabels_[static_cast<size_t>(index)]->setText(
-            text(kListLabels[static_cast<size_t>(index)]));
+            text(core::kDtmfListCaptions[static_cast<size_t>(index)]));
     }
     for (int index = 0; index < kCodeCount; ++index) {
         codeLabels_[static_cast<size_t>(index)]->setText(
@@ -405,19 +351,12 @@ void FrmDTMF::SetCheck(int index, bool checked) {
 
 void FrmDTMF::ShowRecord() {
     core::DtmfSettings& dtmf = document_.WorkingRecord.dtmf;
-    for (int index :
-         {kSpeed, kFirstDigitTime, kStarHashTone, kDCode, kAutoReset, kDecodingResponse}) {
-        int stored = ListField(index);
-        bool inList = stored >= 0 && stored < Combo1[static_cast<size_t>(index)]->count();
-        SelectList(index, inList ? stored : 0);
+    // In this order: the lists with a fallback first, then those without one.
+    for (int index : {kSpeed, kFirstDigitTime, kStarHashTone, kDCode, kAutoReset, kDecodingResponse,
+                      kFirstDigitDelay, kGroupCode, kCallAlert, kStunType, kPttId}) {
+        std::vector<std::string> items = core::DtmfListItems(texts_, index, document_.language());
+        SelectList(index, core::DtmfListEntry(dtmf, index, items));
     }
-    int delay = Combo1[kFirstDigitDelay]->findText(QString::number(dtmf.firstDigitDelay * 100));
-    SelectList(kFirstDigitDelay, std::max(delay, 0));
-    QString group = GroupCodeText(dtmf.groupCode);
-    int groupEntry = group.isEmpty() ? 0 : Combo1[kGroupCode]->findText(group);
-    SelectList(kGroupCode, std::max(groupEntry, 0));
-    // These lists have no fallback: a value they cannot show stays stored.
-    for (int index : {kCallAlert, kStunType, kPttId}) SelectList(index, ListField(index));
 
     SetCheck(0, dtmf.sideTone != 0);
     SetCheck(1, dtmf.clearToTranspond != 0);
@@ -442,13 +381,10 @@ void FrmDTMF::ShowRecord() {
 }
 
 void FrmDTMF::ShowAutodial() {
-    const core::RadioData& record = document_.WorkingRecord;
-    for (int row = 0; row < kAutodialRows; ++row) Grid->item(row, 1)->setText(QString());
-    int count = std::clamp<int>(record.dtmfMemoryCount, 0, core::kMaxDtmfMemories);
-    for (int i = 0; i < count; ++i) {
-        const core::DtmfMemoryEntry& entry = record.dtmfMemory[static_cast<size_t>(i)];
-        if (entry.number < 1 || entry.number > kAutodialRows) continue;
-        Grid->item(entry.number - 1, 1)->setText(ShownCode(entry.digits.fieldText()));
+    std::array<std::string, core::kAutodialRowCount> codes =
+        core::AutodialCodes(document_.WorkingRecord);
+    for (int row = 0; row < kAutodialRows; ++row) {
+        Grid->item(row, 1)->setText(Q(codes[static_cast<size_t>(row)]));
     }
 }
 

@@ -8,17 +8,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "core/model/Band.h"
 #include "core/model/Document.h"
 #include "core/platform/TextEncoding.h"
+#include "core/view/MessageTexts.h"
 #include "gui/common/Captions.h"
 #include "gui/common/CommonButtons.h"
-#include "gui/common/MainTitle.h"
 #include "gui/common/EditorFrame.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
+#include "gui/common/MainTitle.h"
 #include "gui/common/TextEscapeGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
@@ -30,14 +32,6 @@ namespace {
 constexpr int kLabelGapTwips = 50;
 constexpr int kTextWidthTwips = 2400;
 constexpr int kReasonHeightTwips = 900;
-
-// A variable text read as a field text: trailing blanks off, then cut before the first NUL.
-std::string FieldText(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    std::size_t nul = text.find('\0');
-    if (nul != std::string::npos) text.resize(nul);
-    return text;
-}
 
 QString ControlText(const QWidget* control) {
     if (auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
@@ -150,32 +144,25 @@ void FrmEMG::ApplyCaptions() {
 }
 
 void FrmEMG::ShowByData() {
-    const core::LocalMessageRecord& record = document_.localMessage;
-    core::CodePage codePage = core::CodePageOf(document_.language());
-    auto show = [this, codePage](const char* name, const std::string& bytes) {
-        QString text = Q(core::ToUtf8(bytes, codePage));
-        if (auto* box = findChild<QLineEdit*>(name)) box->setText(text);
-        if (auto* memo = findChild<QPlainTextEdit*>(name)) memo->setPlainText(text);
+    core::UiLanguage language = document_.language();
+    std::vector<core::LocalMessageRow> shown =
+        core::LocalMessageRows(document_, captions_.window("FrmEMG"), language);
+    // The rows are the window's own, in the same order.
+    for (std::size_t i = 0; i < rows_.size() && i < shown.size(); ++i) {
+        QWidget* control = rows_[i].control;
+        QString text = Q(shown[i].text);
+        if (auto* box = qobject_cast<QLineEdit*>(control)) box->setText(text);
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) memo->setPlainText(text);
+    }
+    auto textOf = [&shown](std::string_view caption) {
+        auto row = std::find_if(shown.begin(), shown.end(),
+                                [caption](const auto& r) { return caption == r.caption; });
+        return row == shown.end() ? QString() : Q(row->text);
     };
-
     modelList_->clear();
-    modelList_->addItem(Q(ModelDisplayName(record.modelCode)));
+    modelList_->addItem(textOf("Radio Type"));
     modelList_->setCurrentIndex(0);
-    bool knownBand = record.band >= 0 && record.band < bandList_->count();
-    bandList_->setCurrentIndex(knownBand ? record.band : 0);
-
-    show("areaCode", FieldText(record.areaCode));
-    show("serialNumber", record.serialNumber.fieldText());
-    show("productionDate", record.productionDate.fieldText());
-    show("maintenanceDate", record.maintenanceDate.fieldText());
-    show("maintenanceReason", record.maintenanceReason.fieldText());
-    show("firmwareVersion", record.firmwareVersion);
-    show("batchNumber", record.batchNumber.fieldText());
-    show("userCode", record.userCode.fieldText());
-    show("dealerCode", record.dealerCode.fieldText());
-    show("stockDate", record.stockDate.fieldText());
-    show("sellDate", record.sellDate.fieldText());
-    show("seller", record.seller.fieldText());
+    bandList_->setCurrentIndex(std::max(bandList_->findText(textOf("Frequency")), 0));
 }
 
 std::vector<FrmEMG::Row> FrmEMG::Rows() const {

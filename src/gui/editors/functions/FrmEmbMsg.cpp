@@ -10,6 +10,7 @@
 
 #include "core/model/Document.h"
 #include "core/platform/TextEncoding.h"
+#include "core/view/MessageTexts.h"
 #include "gui/common/Captions.h"
 #include "gui/common/CommonButtons.h"
 #include "gui/common/EditorFrame.h"
@@ -90,12 +91,10 @@ void FrmEmbMsg::ApplyCaptions() {
 }
 
 void FrmEmbMsg::ShowLines() {
-    core::CodePage codePage = core::CodePageOf(document_.language());
+    std::array<std::string, kLines> lines =
+        core::EmbeddedMessageLines(document_, document_.language());
     for (int line = 0; line < kLines; ++line) {
-        // A text box ends its text at the first NUL; the blanks before it are shown.
-        std::string raw = LineField(document_, line).raw();
-        raw = raw.substr(0, raw.find('\0'));
-        boxes_[static_cast<std::size_t>(line)]->setText(Q(core::ToUtf8(raw, codePage)));
+        boxes_[static_cast<std::size_t>(line)]->setText(Q(lines[static_cast<std::size_t>(line)]));
         edited_[static_cast<std::size_t>(line)] = false;
     }
 }

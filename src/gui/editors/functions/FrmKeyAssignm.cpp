@@ -12,6 +12,7 @@
 
 #include "core/model/AlertKeys.h"
 #include "core/model/Document.h"
+#include "core/view/KeyTexts.h"
 #include "gui/common/EditorFrame.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
@@ -23,9 +24,6 @@ namespace tvr7::gui {
 namespace {
 
 constexpr const char* kWindowName = "FrmKeyAssignm";
-constexpr std::array<const char*, 4> kKeyLabels{"PF1", "PF2", "PF1_1s", "PF2_1s"};
-// The functions a key can be given, in code order; the others are kept but not offered.
-constexpr std::array<int, 12> kOfferedCodes{0, 1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 15};
 constexpr int kLabelGapTwips = 100;
 constexpr int kListWidthTwips = 3600;
 
@@ -83,19 +81,12 @@ void FrmKeyAssignm::ApplyCaptions() {
     setWindowTitle(Q(texts.title.in(language)));
     for (int key = 0; key < kKeyCount; ++key) {
         labels_[static_cast<size_t>(key)]->setText(
-            Q(texts.control(kKeyLabels[static_cast<size_t>(key)]).in(language)));
-    }
-    const std::vector<Caption>& functions = texts.list("KeyFunction");
-    std::vector<std::string> master;
-    for (const Caption& function : functions) master.push_back(function.in(language));
-    std::vector<std::string> offered;
-    for (int code : kOfferedCodes) {
-        if (code < static_cast<int>(master.size()))
-            offered.push_back(master[static_cast<size_t>(code)]);
+            Q(texts.control(core::kProgrammableKeyNames[static_cast<size_t>(key)]).in(language)));
     }
     const QSignalBlocker blockMaster(Combo2);
-    SetItemsInPlace(*Combo2, master);
+    SetItemsInPlace(*Combo2, core::KeyFunctionNames(texts, language));
     showing_ = true;
+    std::vector<std::string> offered = core::OfferedKeyFunctions(texts, language);
     for (QComboBox* list : Combo1) SetItemsInPlace(*list, offered);
     showing_ = false;
     CommandClose->setText(Q(captions_.common.close.in(language)));
@@ -116,9 +107,12 @@ std::int16_t& FrmKeyAssignm::CodeOf(int key) {
 }
 
 int FrmKeyAssignm::EntryOfCode(int key, int code) const {
-    if (code < 0 || code >= Combo2->count()) return 0;
-    int entry = Combo1[static_cast<size_t>(key)]->findText(Combo2->itemText(code));
-    return entry >= 0 ? entry : 0;
+    auto texts = [](const QComboBox& list) {
+        std::vector<std::string> items;
+        for (int i = 0; i < list.count(); ++i) items.push_back(list.itemText(i).toStdString());
+        return items;
+    };
+    return core::OfferedEntryOfCode(texts(*Combo2), texts(*Combo1[static_cast<size_t>(key)]), code);
 }
 
 int FrmKeyAssignm::CodeOfEntry(int key, int entry) const {

@@ -20,6 +20,7 @@
 #include "core/model/AlertKeys.h"
 #include "core/model/Document.h"
 #include "core/model/Frequency.h"
+#include "core/view/FunctionSetupTexts.h"
 #include "gui/common/EditorFrame.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
@@ -41,19 +42,11 @@ constexpr int kLabelGapTwips = 100;
 constexpr int kListWidthTwips = 1500;
 constexpr int kCodeLength = 16;
 constexpr int kTimeOutStepSeconds = 15;
-constexpr int kTimeOutSteps = 40;
-constexpr int kVoxDelaySteps = 28;
 
 void Paint(QWidget& widget, QPalette::ColorRole role, const QBrush& brush) {
     QPalette palette = widget.palette();
     palette.setBrush(role, brush);
     widget.setPalette(palette);
-}
-
-std::vector<std::string> Numbers(int first, int last, int step = 1) {
-    std::vector<std::string> items;
-    for (int value = first; value <= last; value += step) items.push_back(std::to_string(value));
-    return items;
 }
 
 // The code boxes take DTMF digits only; a-d are taken as A-D.
@@ -290,26 +283,10 @@ std::vector<std::string> FrmOptFeatures::ListCaptions(std::string_view field) co
 }
 
 void FrmOptFeatures::FillLists() {
-    std::string off = captions_.window(kWindowName).control("Off").in(document_.language());
-    std::vector<std::string> timeOut{off};
-    for (const std::string& seconds :
-         Numbers(kTimeOutStepSeconds, kTimeOutSteps * kTimeOutStepSeconds, kTimeOutStepSeconds)) {
-        timeOut.push_back(seconds);
-    }
-    std::vector<std::string> voxDelay;
-    for (int step = 0; step < kVoxDelaySteps; ++step) {
-        voxDelay.push_back(QString::number((3 + step) / 10.0, 'f', 1).toStdString());
-    }
-    const std::vector<std::pair<const char*, std::vector<std::string>>> items{
-        {"timeOutTimer", timeOut},       {"totWarningTime", Numbers(5, 10)},
-        {"squelchLevel", Numbers(0, 9)}, {"voxLevel", Numbers(1, 9)},
-        {"voxDelay", voxDelay},
-    };
     for (List& list : lists_) {
         const QSignalBlocker blocker(list.box);
-        auto fixed = std::find_if(items.begin(), items.end(),
-                                  [&](const auto& entry) { return entry.first == list.field; });
-        SetItemsInPlace(*list.box, fixed != items.end() ? fixed->second : ListCaptions(list.field));
+        SetItemsInPlace(*list.box, core::FunctionSetupItems(captions_.window(kWindowName),
+                                                            list.field, document_.language()));
     }
 }
 
@@ -317,8 +294,12 @@ void FrmOptFeatures::ApplyCaptions() {
     core::UiLanguage language = document_.language();
     const WindowCaptions& texts = captions_.window(kWindowName);
     setWindowTitle(Q(texts.title.in(language)));
-    for (List& list : lists_) list.label->setText(Q(texts.control(list.caption).in(language)));
-    for (Check& check : checks_) check.box->setText(Q(texts.control(check.caption).in(language)));
+    for (List& list : lists_) {
+        list.label->setText(Q(core::FunctionSetupCaption(texts, list.field, language)));
+    }
+    for (Check& check : checks_) {
+        check.box->setText(Q(core::FunctionSetupCaption(texts, check.name, language)));
+    }
     for (CodeBox& code : codes_) code.label->setText(Q(texts.control(code.caption).in(language)));
     FrameVOX->setTitle(Q(texts.control("VOX Setting").in(language)));
     FramePttId->setTitle(Q(texts.control("PTT ID").in(language)));
@@ -350,55 +331,36 @@ void FrmOptFeatures::ShowCheck(Check& check, bool on) {
 }
 
 void FrmOptFeatures::ShowRecord() {
-    const OptionFeatures& options = document_.WorkingRecord.options;
-    const RadioFlags& flags = document_.workingFlags;
-    auto entryOfText = [](const List& list, int value) {
-        return list.box->findText(QString::number(value));
+    auto show = [this](const char* field) {
+        std::vector<std::string> items =
+            core::FunctionSetupItems(captions_.window(kWindowName), field, document_.language());
+        ShowEntry(ListOf(field), core::FunctionSetupEntry(document_, field, items));
     };
-    auto itemAtOrFirst = [](const List& list, int index) {
-        return index >= 0 && index < list.box->count() ? index : 0;
-    };
-
-    List& timeOut = ListOf("timeOutTimer");
-    ShowEntry(timeOut,
-              options.timeOutTimer > 0 ? entryOfText(timeOut, options.timeOutTimer * 15) : 0);
-    List& warning = ListOf("totWarningTime");
-    ShowEntry(warning, std::max(entryOfText(warning, options.totWarningTime), 0));
-    List& squelch = ListOf("squelchLevel");
-    ShowEntry(squelch, entryOfText(squelch, options.squelchLevel));
-    ShowEntry(ListOf("micSensitivity"), options.micSensitivity);
-    ShowEntry(ListOf("voicePrompt"), options.voicePrompt);
-    for (const char* field : {"micNoiseReduction", "batterySave", "noSignallingTailElimination",
-                              "tailEliminationType"}) {
-        List& list = ListOf(field);
-        ShowEntry(list, itemAtOrFirst(list, options.*list.member));
+    for (const char* field : {"timeOutTimer", "totWarningTime", "squelchLevel", "micSensitivity",
+                              "voicePrompt", "micNoiseReduction", "batterySave",
+                              "noSignallingTailElimination", "tailEliminationType"}) {
+        show(field);
     }
-
     for (Check& check : checks_) {
-        if (check.option && check.option != &OptionFeatures::voxEnabled) {
-            ShowCheck(check, options.*check.option != 0);
-        } else if (check.flag && check.flag != &RadioFlags::bandExtension) {
-            ShowCheck(check, (flags.*check.flag != 0) != check.inverted);
+        if (check.option == &OptionFeatures::voxEnabled ||
+            check.flag == &RadioFlags::bandExtension) {
+            continue;
         }
+        ShowCheck(check, core::FunctionSetupCheck(document_, check.name));
     }
-
-    for (const char* field : {"pttIdType", "pttIdTiming"}) {
-        List& list = ListOf(field);
-        int index = options.*list.member;
-        ShowEntry(list, NotInComboList(*list.box, index) || index < 0 ? 0 : index);
-    }
+    show("pttIdType");
+    show("pttIdTiming");
+    const OptionFeatures& options = document_.WorkingRecord.options;
     for (CodeBox& code : codes_) {
         code.box->setText(Q((options.*code.member).fieldText()));
     }
 
-    ShowCheck(CheckOf("voxEnabled"), options.voxEnabled != 0);
-    List& voxLevel = ListOf("voxLevel");
-    ShowEntry(voxLevel, itemAtOrFirst(voxLevel, options.voxLevel - 1));
-    ShowEntry(ListOf("voxDelay"), options.voxDelay);
-    List& response = ListOf("callResponse");
-    if (options.callResponse > 5) document_.WorkingRecord.options.callResponse = 0;
-    ShowEntry(response, document_.WorkingRecord.options.callResponse);
-    ShowCheck(CheckOf("bandExtension"), flags.bandExtension != 0);
+    ShowCheck(CheckOf("voxEnabled"), core::FunctionSetupCheck(document_, "voxEnabled"));
+    show("voxLevel");
+    show("voxDelay");
+    // A call response beyond the list shows Off, which showing stores.
+    show("callResponse");
+    ShowCheck(CheckOf("bandExtension"), core::FunctionSetupCheck(document_, "bandExtension"));
 }
 
 // ---- storing ----

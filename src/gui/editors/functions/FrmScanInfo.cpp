@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "core/model/Document.h"
+#include "core/view/ScanTexts.h"
 #include "gui/common/Captions.h"
 #include "gui/common/CommonButtons.h"
 #include "gui/common/EditorFrame.h"
@@ -28,16 +29,6 @@ constexpr int kTimeEntries = 9;  // 1.0 s .. 5.0 s in half seconds
 constexpr int kModeNone = 0;
 constexpr int kModeFixed = 1;
 constexpr int kModeSelected = 2;
-
-const std::array<const char*, FrmScanInfo::kTimeListCount> kTimeLabels{
-    "Look Back Time A[s]", "Look Back Time B[s]", "Dropout Delay Time[s]", "TX Dwell Time[s]"};
-
-// The revert codes the list offers in a priority mode; an unknown mode offers what None does.
-std::vector<int> RevertCodesOfMode(int mode) {
-    if (mode == kModeFixed) return {0, 1, 2, 3};
-    if (mode == kModeSelected) return {2, 3};
-    return {0, 1};
-}
 
 }  // namespace
 
@@ -130,8 +121,7 @@ void FrmScanInfo::FillTimeLists() {
     for (QComboBox* list : Combo3) {
         const QSignalBlocker blocker(list);
         list->clear();
-        for (int i = 0; i < kTimeEntries; ++i)
-            list->addItem(QString::number(1.0 + 0.5 * i, 'f', 1));
+        for (const std::string& time : core::ScanTimeItems()) list->addItem(Q(time));
     }
 }
 
@@ -141,11 +131,12 @@ void FrmScanInfo::ApplyCaptions() {
     setWindowTitle(Q(texts_.title.in(language)));
     Label1->setText(text("Priority"));
     for (int group = 1; group <= core::kGroupCount; ++group) {
-        Label2[static_cast<size_t>(group - 1)]->setText(text("Priority Channel") +
-                                                        QStringLiteral(" %1").arg(group));
+        Label2[static_cast<size_t>(group - 1)]->setText(
+            Q(core::PriorityChannelCaption(texts_, group, language)));
     }
     for (int index = 0; index < kTimeListCount; ++index) {
-        Label3[static_cast<size_t>(index)]->setText(text(kTimeLabels[static_cast<size_t>(index)]));
+        Label3[static_cast<size_t>(index)]->setText(
+            text(core::kScanTimeCaptions[static_cast<size_t>(index)]));
     }
     Label4->setText(text("Revert Channel"));
     std::vector<std::string> modes;
@@ -204,12 +195,13 @@ void FrmScanInfo::ShowRecord() {
 
 void FrmScanInfo::FillRevertList() {
     core::UiLanguage language = document_.language();
-    revertCodes_ = RevertCodesOfMode(document_.WorkingRecord.scan.priorityMode);
-    const std::vector<core::Caption>& choices = texts_.list("revertChannel");
+    int mode = document_.WorkingRecord.scan.priorityMode;
+    revertCodes_ = core::RevertCodesOfMode(mode);
     const QSignalBlocker blocker(Combo4);
     Combo4->clear();
-    for (int code : revertCodes_)
-        Combo4->addItem(Q(choices[static_cast<size_t>(code)].in(language)));
+    for (const std::string& choice : core::RevertItems(texts_, mode, language)) {
+        Combo4->addItem(Q(choice));
+    }
 }
 
 void FrmScanInfo::SelectRevert(int entry) {
@@ -217,17 +209,7 @@ void FrmScanInfo::SelectRevert(int entry) {
 }
 
 std::vector<int> FrmScanInfo::ChannelsOfGroup(int group) const {
-    const core::RadioData& record = document_.WorkingRecord;
-    int used = std::clamp<int>(record.channelCount, 0, core::kMaxChannels);
-    std::vector<int> positions;
-    for (int slot = 0; slot < used; ++slot) {
-        int number = record.channels[static_cast<size_t>(slot)].channelNumber;
-        if (number >= 1 && core::GroupOfChannel(number) == group) {
-            positions.push_back(core::PositionOfChannel(number));
-        }
-    }
-    std::sort(positions.begin(), positions.end());
-    return positions;
+    return core::ChannelPositionsOfGroup(document_.WorkingRecord, group);
 }
 
 void FrmScanInfo::SelectGroup(int group) {

@@ -1,33 +1,28 @@
-#include "gui/print/PrintReport.h"
+#include "report/PrintReport.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDateTime>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QTableWidget>
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <vector>
 
 #include "core/model/Document.h"
-#include "core/model/Frequency.h"
+#include "core/model/RadioFamily.h"
 #include "core/model/RecordOperations.h"
-#include "gui/common/Captions.h"
-#include "gui/common/MainTitle.h"
-#include "gui/common/ListItems.h"
-#include "gui/editors/channels/ChannelEditState.h"
-#include "gui/editors/channels/FrmCHInfoEdit.h"
-#include "gui/editors/functions/FrmDTMF.h"
-#include "gui/editors/functions/FrmEMG.h"
-#include "gui/editors/functions/FrmEmbMsg.h"
-#include "gui/editors/functions/FrmKeyAssignm.h"
-#include "gui/editors/functions/FrmOptFeatures.h"
-#include "gui/editors/functions/FrmScanInfo.h"
+#include "core/text/ChannelDetailCaptions.h"
+#include "core/view/ChannelTexts.h"
+#include "core/view/DtmfTexts.h"
+#include "core/view/FunctionSetupTexts.h"
+#include "core/view/KeyTexts.h"
+#include "core/view/MessageTexts.h"
+#include "core/view/ScanTexts.h"
 
-namespace tvr7::gui {
+namespace tvr7::report {
 
 namespace {
 
@@ -37,90 +32,31 @@ constexpr int kPointSize = 10;
 constexpr int kChannelsPerPage = 8;
 constexpr int kLinesPerChannel = 9;  // heading, seven lines of pairs, scan add
 constexpr double kFooterPercent = 97;
+// What an empty channel position's lists show.
+const QString kBlankItem = QStringLiteral(" ");
 
-QString WithoutMnemonic(QString text) {
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// A caption as a label shows it: "&" marks the access key, "&&" stands for "&".
+QString WithoutMnemonic(const std::string& caption) {
+    QString text = Q(caption);
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     text.remove(u'&');
     text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
     return text;
 }
 
-template <class T = QWidget>
-T& Control(QWidget& window, const QString& name) {
-    T* found = window.findChild<T*>(name);
-    if (!found) throw std::runtime_error("no control " + name.toStdString());
-    return *found;
-}
-
-// The label that names the control: the one whose buddy it is, else the one left of it in
-// its grid.
-QString LabelOf(QWidget& window, QWidget& control) {
-    for (QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->buddy() == &control) return WithoutMnemonic(label->text());
-    }
-    for (QGridLayout* grid : window.findChildren<QGridLayout*>()) {
-        int index = grid->indexOf(&control);
-        if (index < 0) continue;
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-        QLayoutItem* left = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
-        if (auto* label = left ? qobject_cast<QLabel*>(left->widget()) : nullptr) {
-            return WithoutMnemonic(label->text());
-        }
-    }
-    return {};
-}
-
-// What a list shows: its selection, or the grey text it shows for a value outside the list.
-QString ShownText(const QComboBox& list) {
-    if (list.isEditable() || list.currentIndex() >= 0) return list.currentText();
-    return list.placeholderText();
-}
-
 }  // namespace
 
-// Puts back what loading the windows hidden changed beside the pages.
-struct PrintReport::Restore {
-    Restore(core::Document& document, ChannelEditState& state)
-        : document_(document),
-          state_(state),
-          record_(document.WorkingRecord),
-          flags_(document.workingFlags),
-          views_(document.views),
-          savedState_(state),
-          listener_(document.userEvents),
-          quiet_(document) {
-        // The windows' own loading is no edit of the user's.
-        document.userEvents = nullptr;
-    }
-    ~Restore() {
-        document_.WorkingRecord = record_;
-        document_.workingFlags = flags_;
-        document_.views = views_;
-        document_.userEvents = listener_;
-        state_ = savedState_;
-    }
-    Restore(const Restore&) = delete;
-    Restore& operator=(const Restore&) = delete;
-
-    core::Document& document_;
-    ChannelEditState& state_;
-    core::RadioData record_;
-    core::RadioFlags flags_;
-    core::DocumentViews views_;
-    ChannelEditState savedState_;
-    core::UserEventListener* listener_;
-    core::MessageSuppression quiet_;
-};
-
-PrintReport::PrintReport(core::Document& document, const CaptionTables& captions,
-                         ChannelEditState& state)
-    : document_(document), captions_(captions), state_(state) {}
+PrintReport::PrintReport(const core::Document& document, const core::CaptionTables& captions)
+    : document_(document), captions_(captions) {}
 
 PrintReport::~PrintReport() = default;
 
+core::UiLanguage PrintReport::Language() const { return document_.language(); }
+
 QString PrintReport::Caption(const char* name) const {
-    return Q(captions_.window(kCaptionWindow).control(name).in(document_.language()));
+    return Q(captions_.window(kCaptionWindow).control(name).in(Language()));
 }
 
 QString PrintReport::OffOn(bool on) const { return Caption(on ? "On" : "Off"); }
@@ -141,7 +77,6 @@ bool PrintReport::Print(QPagedPaintDevice& device, const PrintSelection& selecti
     SetFont(kPointSize, false);
     bool completed = true;
     try {
-        Restore restore(document_, state_);
         using enum PrintSection;
         if (Selected(selection, Channels)) PrintChannels();
         if (Selected(selection, FunctionSetup)) PrintFunctionSetup();
@@ -171,7 +106,7 @@ void PrintReport::SetFont(int pointSize, bool bold) {
 
 void PrintReport::StartPage() {
     if (pageOpen_) return;
-    if (breakPending_) device_->newPage();
+    if (breakPending_ && !device_->newPage()) throw std::runtime_error("no new page");
     breakPending_ = false;
     pageOpen_ = true;
     ++page_;
@@ -217,7 +152,7 @@ void PrintReport::PrintPageHeader() {
     QDateTime now = QDateTime::currentDateTime();
     PutLine(75, locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral("    ") +
                     locale.toString(now.time(), QLocale::ShortFormat));
-    Pair(8, Caption("Model"), 25, Q(ModelDisplayName(document_.modelCode)));
+    Pair(8, Caption("Model"), 25, Q(core::family::DisplayName(document_.modelCode)));
     NewLine();
     Pair(8, Caption("Frequency"), 25, Q(document_.band.label));
     NewLine();
@@ -262,8 +197,7 @@ void PrintReport::PrintChannels() {
         PageBreak();
         return;
     }
-    FrmCHInfoEdit detail(document_, state_);
-    const QString title = WithoutMnemonic(detail.windowTitle());
+    const QString title = WithoutMnemonic(core::DetailCaptions::kTitle.in(Language()));
     for (size_t first = 0; first < numbers.size(); first += kChannelsPerPage) {
         PrintPageHeader();
         PutLine(5, title);
@@ -275,7 +209,7 @@ void PrintReport::PrintChannels() {
         lineScale_ = std::min(1.0, available / needed);
         SetFont(kPointSize, false);
         size_t last = std::min(numbers.size(), first + kChannelsPerPage);
-        for (size_t i = first; i < last; ++i) PrintChannel(detail, numbers[i]);
+        for (size_t i = first; i < last; ++i) PrintChannel(numbers[i]);
         lineScale_ = 1.0;
         SetFont(kPointSize, false);
         PrintPageFooter();
@@ -283,62 +217,71 @@ void PrintReport::PrintChannels() {
     }
 }
 
-void PrintReport::PrintChannel(FrmCHInfoEdit& detail, int channelNumber) {
+void PrintReport::PrintChannel(int channelNumber) {
+    namespace captions = core::DetailCaptions;
+    core::UiLanguage language = Language();
     int group = core::GroupOfChannel(channelNumber);
     int position = core::PositionOfChannel(channelNumber);
-    state_.currentGroup = group;
-    state_.editRow = position;
-    detail.SetGridEditData(true);
-
     PutLine(5, QStringLiteral("%1 %2  %3 %4")
                    .arg(Caption("Group"))
                    .arg(group)
                    .arg(Caption("Channel"))
                    .arg(position));
-    auto list = [&](int index) -> QComboBox& {
-        return Control<QComboBox>(detail, QStringLiteral("Combo2_%1").arg(index));
-    };
-    auto listPair = [&](double a, double b, int index) {
-        QComboBox& box = list(index);
-        Pair(a, LabelOf(detail, box), b, ShownText(box));
-    };
-    auto check = [&](int index) -> QCheckBox& {
-        return Control<QCheckBox>(detail, QStringLiteral("Check1_%1").arg(index));
-    };
+
     std::optional<int> slot = core::FindChannel(document_.WorkingRecord, group, position);
-    const core::ChannelRecord* channel =
-        slot ? &document_.WorkingRecord.channels[static_cast<size_t>(*slot)] : nullptr;
-    auto frequency = [&](bool rx) {
-        if (!channel) return QString();
-        const auto& stored = rx ? channel->rxFrequency : channel->txFrequency;
-        return Q(core::StoredToDisplay(document_, stored.fieldText()));
+    std::optional<core::ChannelTexts> shown;
+    if (slot) {
+        shown = core::ShowChannelTexts(
+            document_, document_.WorkingRecord.channels[static_cast<size_t>(*slot)], language);
+    }
+    auto label = [language](const core::Caption& caption) {
+        return WithoutMnemonic(caption.in(language));
     };
-    Pair(10, LabelOf(detail, Control(detail, "Text1")), 30, frequency(true));
-    Pair(55, LabelOf(detail, Control(detail, "Text2")), 75, frequency(false));
+    // A position without a channel shows blank lists and boxes, every check box off.
+    auto list = [&shown](core::ShownList core::ChannelTexts::*field) {
+        return shown ? Q(((*shown).*field).text) : kBlankItem;
+    };
+    auto check = [&](bool core::ChannelTexts::*field) { return OffOn(shown && (*shown).*field); };
+
+    Pair(10, label(captions::kRxFrequency), 30, shown ? Q(shown->rxFrequency) : QString());
+    Pair(55, label(captions::kTxFrequency), 75, shown ? Q(shown->txFrequency) : QString());
     NewLine();
-    const std::array<std::pair<int, int>, 5> rows{{{0, 1}, {4, 5}, {6, 7}, {2, 9}, {10, 11}}};
-    for (auto [left, right] : rows) {
-        listPair(10, 30, left);
-        listPair(55, 75, right);
+    using Field = core::ShownList core::ChannelTexts::*;
+    const std::array<std::array<std::pair<core::Caption, Field>, 2>, 5> rows{{
+        {{{captions::kDecode, &core::ChannelTexts::decodeTone},
+          {captions::kEncode, &core::ChannelTexts::encodeTone}}},
+        {{{captions::kTxPower, &core::ChannelTexts::txPower},
+          {captions::kSpacing, &core::ChannelTexts::spacing}}},
+        {{{captions::kBusyLockout, &core::ChannelTexts::busyLockout},
+          {captions::kPttId, &core::ChannelTexts::pttId}}},
+        {{{captions::kOptSignal, &core::ChannelTexts::optSignal},
+          {captions::kSignalRelation, &core::ChannelTexts::signalRelation}}},
+        {{{captions::kCall1, &core::ChannelTexts::call1},
+          {captions::kCall2, &core::ChannelTexts::call2}}},
+    }};
+    for (const auto& [left, right] : rows) {
+        Pair(10, label(left.first), 30, list(left.second));
+        Pair(55, label(right.first), 75, list(right.second));
         NewLine();
     }
-    Pair(10, WithoutMnemonic(check(1).text()), 30, OffOn(check(1).isChecked()));
-    Pair(55, WithoutMnemonic(check(2).text()), 75, OffOn(check(2).isChecked()));
+    Pair(10, label(captions::kReverse), 30, check(&core::ChannelTexts::reverse));
+    Pair(55, label(captions::kTalkAround), 75, check(&core::ChannelTexts::talkAround));
     NewLine();
-    Pair(10, WithoutMnemonic(check(0).text()), 30, OffOn(check(0).isChecked()));
+    Pair(10, label(captions::kScanAdd), 30, check(&core::ChannelTexts::scanAdd));
     NewLine();
 }
 
 void PrintReport::PrintFunctionSetup() {
-    FrmOptFeatures window(document_, captions_);
-    SectionTitle(WithoutMnemonic(window.windowTitle()));
+    core::UiLanguage language = Language();
+    const core::WindowCaptions& texts = captions_.window("FrmOptFeatures");
+    SectionTitle(WithoutMnemonic(texts.title.in(language)));
     auto list = [&](double a, double b, const char* field) {
-        auto& box = Control<QComboBox>(window, field);
-        Pair(a, LabelOf(window, box), b, ShownText(box));
+        Pair(a, WithoutMnemonic(core::FunctionSetupCaption(texts, field, language)), b,
+             Q(core::FunctionSetupList(document_, texts, field, language).text));
     };
     auto check = [&](double a, double b, const char* name) {
-        auto& box = Control<QCheckBox>(window, name);
-        Pair(a, WithoutMnemonic(box.text()), b, OffOn(box.isChecked()));
+        Pair(a, WithoutMnemonic(core::FunctionSetupCaption(texts, name, language)), b,
+             OffOn(core::FunctionSetupCheck(document_, name)));
     };
     const std::array<std::pair<const char*, const char*>, 3> listLines{{
         {"timeOutTimer", "totWarningTime"},
@@ -373,11 +316,13 @@ void PrintReport::PrintFunctionSetup() {
 }
 
 void PrintReport::PrintKeys() {
-    FrmKeyAssignm window(document_, captions_);
-    SectionTitle(WithoutMnemonic(window.windowTitle()));
-    for (int key = 0; key < 4; ++key) {
-        auto& box = Control<QComboBox>(window, QStringLiteral("Combo1_%1").arg(key));
-        Pair(10, LabelOf(window, box), 35, ShownText(box));
+    core::UiLanguage language = Language();
+    const core::WindowCaptions& texts = captions_.window("FrmKeyAssignm");
+    SectionTitle(WithoutMnemonic(texts.title.in(language)));
+    for (int key = 0; key < core::kProgrammableKeyCount; ++key) {
+        const char* name = core::kProgrammableKeyNames[static_cast<size_t>(key)];
+        Pair(10, WithoutMnemonic(texts.control(name).in(language)), 35,
+             Q(core::KeyList(document_, texts, key, language).text));
         NewLine();
     }
     PrintPageFooter();
@@ -385,51 +330,66 @@ void PrintReport::PrintKeys() {
 }
 
 void PrintReport::PrintScan() {
-    FrmScanInfo window(document_, captions_);
-    SectionTitle(WithoutMnemonic(window.windowTitle()));
-    QStringList names{"Combo1", "Combo3_0", "Combo3_1", "Combo4", "Combo3_2", "Combo3_3"};
-    for (int group = 0; group < core::kGroupCount; ++group) {
-        names << QStringLiteral("Combo2_%1").arg(group);
-    }
-    for (const QString& name : names) {
-        auto& box = Control<QComboBox>(window, name);
-        Pair(10, LabelOf(window, box), 35, ShownText(box));
+    core::UiLanguage language = Language();
+    const core::WindowCaptions& texts = captions_.window("FrmScanInfo");
+    SectionTitle(WithoutMnemonic(texts.title.in(language)));
+    core::ScanTexts shown = core::ShowScanTexts(document_, texts, language);
+    auto line = [this](const std::string& label, const core::ShownList& list) {
+        Pair(10, WithoutMnemonic(label), 35, Q(list.text));
         NewLine();
+    };
+    auto time = [&](int index) {
+        line(texts.control(core::kScanTimeCaptions[static_cast<size_t>(index)]).in(language),
+             shown.times[static_cast<size_t>(index)]);
+    };
+    // In the window's order from top to bottom, the groups' priority channels last.
+    line(texts.control("Priority").in(language), shown.priorityMode);
+    time(0);
+    time(1);
+    line(texts.control("Revert Channel").in(language), shown.revertChannel);
+    time(2);
+    time(3);
+    for (int group = 1; group <= core::kGroupCount; ++group) {
+        line(core::PriorityChannelCaption(texts, group, language),
+             shown.priorityChannels[static_cast<size_t>(group - 1)]);
     }
     PrintPageFooter();
     PageBreak();
 }
 
 void PrintReport::PrintDTMF() {
-    FrmDTMF window(document_, captions_);
-    SectionTitle(WithoutMnemonic(window.windowTitle()));
-    for (int index : {FrmDTMF::kSpeed, FrmDTMF::kFirstDigitDelay, FrmDTMF::kDCode,
-                      FrmDTMF::kStarHashTone, FrmDTMF::kFirstDigitTime}) {
-        auto& box = Control<QComboBox>(window, QStringLiteral("Combo1_%1").arg(index));
-        Pair(10, LabelOf(window, box), 35, ShownText(box));
+    core::UiLanguage language = Language();
+    const core::WindowCaptions& texts = captions_.window("FrmDTMF");
+    const core::DtmfSettings& dtmf = document_.WorkingRecord.dtmf;
+    SectionTitle(WithoutMnemonic(texts.title.in(language)));
+    auto label = [&](const char* name) {
+        return WithoutMnemonic(texts.control(name).in(language));
+    };
+    // Speed, first digit delay, D code, "*" and "#" tone, first digit time.
+    for (int index : {0, 2, 4, 3, 1}) {
+        Pair(10, label(core::kDtmfListCaptions[static_cast<size_t>(index)]), 35,
+             Q(core::DtmfList(document_, texts, index, language).text));
         NewLine();
     }
-    Pair(10, Caption("Call Code"), 35, Control<QLineEdit>(window, "Text4").text());
+    // The autodial page's cell editor holds nothing until a cell is entered.
+    Pair(10, Caption("Call Code"), 35, QString());
     NewLine();
-    auto& sideTone = Control<QCheckBox>(window, "Check1_0");
-    Pair(10, WithoutMnemonic(sideTone.text()), 35, OffOn(sideTone.isChecked()));
+    Pair(10, label("DTMF Side Tone"), 35, OffOn(dtmf.sideTone != 0));
     NewLine();
-    for (const char* name : {"Text1_0", "Text1_1"}) {
-        auto& box = Control<QLineEdit>(window, name);
-        Pair(10, LabelOf(window, box), 35, box.text());
-        NewLine();
-    }
+    Pair(10, label("Begin of TX code"), 35, Q(core::ShownDtmfCode(dtmf.dtmfBotCode.fieldText())));
+    NewLine();
+    Pair(10, label("End of TX code"), 35, Q(core::ShownDtmfCode(dtmf.dtmfEotCode.fieldText())));
+    NewLine();
     PrintPageFooter();
     PageBreak();
 
     // The autodial memory has a page of its own, without the page header.
-    auto& grid = Control<QTableWidget>(window, "Grid");
+    std::array<std::string, core::kAutodialRowCount> codes =
+        core::AutodialCodes(document_.WorkingRecord);
     StartPage();
     y_ = height_ * 2 / 100;
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        QTableWidgetItem* number = grid.item(row, 0);
-        QTableWidgetItem* code = grid.item(row, 1);
-        Pair(10, number ? number->text() : QString(), 35, code ? code->text() : QString());
+    for (int row = 0; row < core::kAutodialRowCount; ++row) {
+        Pair(10, QString::number(row + 1), 35, Q(codes[static_cast<size_t>(row)]));
         NewLine();
     }
     PrintPageFooter();
@@ -437,28 +397,28 @@ void PrintReport::PrintDTMF() {
 }
 
 void PrintReport::PrintEmbeddedMessage() {
+    core::UiLanguage language = Language();
     // The section carries the local message window's caption, which is the same text.
-    QString title = WithoutMnemonic(FrmEMG(document_, captions_).windowTitle());
-    FrmEmbMsg window(document_, captions_);
-    SectionTitle(title);
-    for (const char* name : {"Text1", "Text2"}) {
-        PutLine(5, Control<QLineEdit>(window, name).text());
+    SectionTitle(WithoutMnemonic(captions_.window("FrmEMG").title.in(language)));
+    for (const std::string& line : core::EmbeddedMessageLines(document_, language)) {
+        PutLine(5, Q(line));
     }
     PrintPageFooter();
     PageBreak();
 }
 
 void PrintReport::PrintLocalMessage() {
-    FrmEMG window(document_, captions_);
-    SectionTitle(WithoutMnemonic(window.windowTitle()));
-    for (const FrmEMG::Row& row : window.Rows()) {
-        QString text = row.text;
+    core::UiLanguage language = Language();
+    const core::WindowCaptions& texts = captions_.window("FrmEMG");
+    SectionTitle(WithoutMnemonic(texts.title.in(language)));
+    for (const core::LocalMessageRow& row : core::LocalMessageRows(document_, texts, language)) {
+        QString text = Q(row.text);
         text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
-        Pair(10, WithoutMnemonic(row.caption), 35, text);
+        Pair(10, WithoutMnemonic(row.label), 35, text);
         NewLine();
     }
     PrintPageFooter();
     PageBreak();
 }
 
-}  // namespace tvr7::gui
+}  // namespace tvr7::report

@@ -4,43 +4,38 @@
 #include <QString>
 #include <memory>
 
-#include "gui/common/Captions.h"
-#include "gui/print/PrintSelection.h"
+#include "core/text/CaptionTables.h"
+#include "report/PrintSelection.h"
 
 class QPainter;
 class QPagedPaintDevice;
-class QWidget;
 
 namespace tvr7::core {
 class Document;
+struct ChannelRecord;
 }  // namespace tvr7::core
 
-namespace tvr7::gui {
+namespace tvr7::report {
 
-struct ChannelEditState;
-class FrmCHInfoEdit;
-
-// The printed report of the document. Apart from the channel frequencies it formats nothing
-// itself: each section's editor window is loaded hidden and the report prints the captions,
-// labels and texts its controls show, in the interface language. The document, the channel
-// edit position and the document's views are as before once the report is done, whatever the
-// hidden windows stored while they loaded.
+// The printed report of the document, drawn on any paged device (a printer, a PDF writer).
+// Its texts are the editor windows' own: captions and labels from the caption tables, values
+// from the same functions that fill the windows' controls, in the interface language. Printing
+// reads the document and changes nothing.
 class PrintReport {
 public:
-    PrintReport(core::Document& document, const CaptionTables& captions, ChannelEditState& state);
+    PrintReport(const core::Document& document, const core::CaptionTables& captions);
     ~PrintReport();
     PrintReport(const PrintReport&) = delete;
     PrintReport& operator=(const PrintReport&) = delete;
 
-    // Prints the selected sections in their fixed order onto the device (a printer or a PDF
-    // writer) as one job; false when the device cannot be painted on.
+    // Prints the selected sections in their fixed order onto the device as one job; false when
+    // the device cannot be painted on or a page cannot be added.
     bool Print(QPagedPaintDevice& device, const PrintSelection& selection);
 
 private:
-    struct Restore;
-
     QString Caption(const char* name) const;
     QString OffOn(bool on) const;
+    core::UiLanguage Language() const;
 
     // Page routines: the text cursor runs down the page one printed line at a time.
     void StartPage();
@@ -57,7 +52,7 @@ private:
     void SetFont(int pointSize, bool bold);
 
     void PrintChannels();
-    void PrintChannel(FrmCHInfoEdit& detail, int channelNumber);
+    void PrintChannel(int channelNumber);
     void PrintFunctionSetup();
     void PrintKeys();
     void PrintScan();
@@ -65,9 +60,8 @@ private:
     void PrintEmbeddedMessage();
     void PrintLocalMessage();
 
-    core::Document& document_;
-    const CaptionTables& captions_;
-    ChannelEditState& state_;
+    const core::Document& document_;
+    const core::CaptionTables& captions_;
 
     QPagedPaintDevice* device_ = nullptr;
     std::unique_ptr<QPainter> painter_;
@@ -82,4 +76,4 @@ private:
     double lineScale_ = 1.0;
 };
 
-}  // namespace tvr7::gui
+}  // namespace tvr7::report

@@ -1,4 +1,4 @@
-// The print report on paper, read back from its PDF, and the print list window that starts it.
+// The print list window: the sections it offers and the commands that print them.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -7,21 +7,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <cstring>
 
 #include "DocumentFixture.h"
-#include "core/model/RecordOperations.h"
+#include "core/model/Defaults.h"
 #include "gui/common/Captions.h"
-#include "gui/editors/channels/ChannelEditState.h"
 #include "gui/print/FrmPrintList.h"
 #include "gui/print/PrintDialogs.h"
-#include "gui/print/PrintReport.h"
 
 namespace tvr7::test {
 namespace {
-
-using gui::PrintSection;
-using gui::PrintSelection;
 
 // The pages of a PDF as text, blanks collapsed and ligatures spelt out; nothing when the file
 // cannot be read.
@@ -41,21 +35,8 @@ std::vector<std::string> PdfPages(const QString& path) {
     return pages;
 }
 
-PrintSelection Only(std::initializer_list<PrintSection> sections) {
-    PrintSelection selection{};
-    for (PrintSection section : sections) selection[static_cast<std::size_t>(section)] = true;
-    return selection;
-}
-
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
-}
-
-// The number of the page's footer "- n -"; 0 when it has none.
-int PageNumber(const std::string& page) {
-    QRegularExpression footer(R"((?:^|\n) ?- ?(\d+) ?- ?(?:\n|$))");
-    QRegularExpressionMatch match = footer.match(QString::fromStdString(page));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
 class PrintFixture : public DocumentFixture {
@@ -78,115 +59,9 @@ protected:
     }
     QString PdfPath(const char* name = "report.pdf") const { return folder.filePath(name); }
 
-    std::vector<std::string> PrintPages(const PrintSelection& selection) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(PdfPath());
-        gui::PrintReport report(document, captions, state);
-        EXPECT_TRUE(report.Print(printer, selection));
-        return PdfPages(PdfPath());
-    }
-
     gui::CaptionTables captions;
-    gui::ChannelEditState state;
     QTemporaryDir folder;
 };
-
-class PrintReportTest : public PrintFixture {};
-
-TEST_F(PrintReportTest, NineChannelsGiveTwoPagesInAscendingChannelNumber) {
-    AddChannels({9, 3, 1, 16, 5, 2, 7, 4, 6});
-    std::vector<std::string> pages = PrintPages(Only({PrintSection::Channels}));
-    ASSERT_EQ(pages.size(), 2u);
-    std::vector<int> order;
-    for (const std::string& page : pages) {
-        for (std::size_t at = 0; (at = page.find("Group 1 Channel ", at)) != std::string::npos;) {
-            at += std::strlen("Group 1 Channel ");
-            order.push_back(std::stoi(page.substr(at)));
-        }
-    }
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9, 16}));
-    EXPECT_EQ(PageNumber(pages[0]), 1);
-    EXPECT_EQ(PageNumber(pages[1]), 2);
-    EXPECT_TRUE(Contains(pages[1], "Channel 16"));
-    EXPECT_FALSE(Contains(pages[1], "Channel 9\n"));
-    EXPECT_TRUE(Contains(pages[0], "435.11001"));
-    EXPECT_TRUE(Contains(pages[1], "TVR_7 Radio Programming Information"));
-    EXPECT_TRUE(Contains(pages[1], "radio.dat"));
-}
-
-TEST_F(PrintReportTest, NoChannelsGiveOnePageWithHeaderAndFooter) {
-    std::vector<std::string> pages = PrintPages(Only({PrintSection::Channels}));
-    ASSERT_EQ(pages.size(), 1u);
-
-    EXPECT_TRUE(Contains(pages[0], "TVR_7 Radio Programming Information"));
-    EXPECT_TRUE(Contains(pages[0], "File Name"));
-    EXPECT_EQ(PageNumber(pages[0]), 1);
-    EXPECT_FALSE(Contains(pages[0], "Channel"));
-}
-
-TEST_F(PrintReportTest, DtmfAloneGivesSettingsAndAutodialPages) {
-    std::vector<std::string> pages = PrintPages(Only({PrintSection::DTMF}));
-    ASSERT_EQ(pages.size(), 2u);
-    EXPECT_TRUE(Contains(pages[0], "DTMF Speed[ms]"));
-    EXPECT_TRUE(Contains(pages[0], "End of TX code"));
-    EXPECT_FALSE(Contains(pages[1], "TVR_7 Radio Programming Information"));
-    EXPECT_TRUE(Contains(pages[1], "16"));
-    EXPECT_EQ(PageNumber(pages[1]), 2);
-}
-
-TEST_F(PrintReportTest, PageNumbersContinueAcrossSectionsInTheFixedOrder) {
-    AddChannels({1});
-    PrintSelection all{};
-    all.fill(true);
-    std::vector<std::string> pages = PrintPages(all);
-    // channels, function setup, keys, scan, DTMF and its memory, embedded, local message
-    ASSERT_EQ(pages.size(), 8u);
-    const std::vector<std::string> firstLines = {"Channel 1",        "Time Out Timer(TOT)[s]",
-                                                 "PF1_1s",           "Look Back Time A[s]",
-                                                 "DTMF Speed[ms]",   "",
-                                                 "Embedded Message", "Serial Number"};
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-        SCOPED_TRACE(page + 1);
-        EXPECT_EQ(PageNumber(pages[page]), page + 1);
-        EXPECT_TRUE(Contains(pages[page], firstLines[page]));
-    }
-    EXPECT_TRUE(Contains(pages[1], "VOX Proceed Tone"));
-    EXPECT_TRUE(Contains(pages[3], "Priority Channel 8"));
-}
-
-TEST_F(PrintReportTest, PrintingLeavesTheDocumentAsItWas) {
-    AddChannels({2, 1});
-    document.WorkingRecord.scan.priorityChannel[0] =
-        9;  // no such channel: the scan window fixes it
-    core::CopyWorkingToSaved(document);
-    state.editRow = 5;
-    PrintSelection all{};
-    all.fill(true);
-    PrintPages(all);
-    EXPECT_TRUE(core::RecordsEqual(document));
-    EXPECT_EQ(state.editRow, 5);
-    EXPECT_FALSE(state.detailOpen);
-    EXPECT_EQ(document.views.scan, nullptr);
-    EXPECT_EQ(document.views.detail, nullptr);
-}
-
-TEST_F(PrintReportTest, ChineseInterfacePrintsChineseCaptionsAndListTexts) {
-    language.current = core::UiLanguage::Chinese;
-    AddChannels({1});
-    PrintSelection all{};
-    all.fill(true);
-    std::vector<std::string> pages = PrintPages(all);
-    ASSERT_EQ(pages.size(), 8u);
-    EXPECT_TRUE(Contains(pages[0], "TVR_7 对讲机编程信息"));
-    EXPECT_TRUE(Contains(pages[0], "文件名"));
-    EXPECT_TRUE(Contains(pages[0], "组 1 信道 1"));
-    EXPECT_TRUE(Contains(pages[1], "功能设定"));
-    EXPECT_TRUE(Contains(pages[1], "静噪等级"));
-    EXPECT_TRUE(Contains(pages[1], "关"));
-    EXPECT_FALSE(Contains(pages[1], "Squelch Level"));
-    EXPECT_TRUE(Contains(pages[7], "序列号"));
-}
 
 // Print dialogs answered from a script; the printer, when chosen, writes a PDF.
 class ScriptedPrintDialogs : public gui::PrintDialogs {
@@ -232,7 +107,7 @@ protected:
     gui::FrmPrintList& open() {
         script.printerFile = PdfPath("printer.pdf");
         window = std::make_unique<gui::FrmPrintList>(
-            document, captions, state, std::make_unique<ScriptedPrintDialogs>(script));
+            document, captions, std::make_unique<ScriptedPrintDialogs>(script));
         return *window;
     }
     void press(const char* name) { window->findChild<QPushButton*>(name)->click(); }
@@ -247,7 +122,7 @@ protected:
 TEST_F(PrintListTest, NothingCheckedWarnsAndPrintsNothing) {
     open();
     press("CommandSelAll");
-    for (int i = 0; i < gui::kPrintSectionCount; ++i) EXPECT_TRUE(box(i).isChecked());
+    for (int i = 0; i < report::kPrintSectionCount; ++i) EXPECT_TRUE(box(i).isChecked());
     press("CommandClrAll");
     for (const char* command : {"Command1", "CommandPreview", "CommandPdf"}) {
         prompts.expect("Please select printing items.");

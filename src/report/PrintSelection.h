@@ -1,8 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
-namespace tvr7::gui {
+namespace tvr7::report {
 
 // The sections of the print report, numbered as the print list window's check boxes.
 enum class PrintSection {
@@ -23,4 +24,4 @@ inline bool Selected(const PrintSelection& selection, PrintSection section) {
     return selection[static_cast<std::size_t>(section)];
 }
 
-}  // namespace tvr7::gui
+}  // namespace tvr7::report

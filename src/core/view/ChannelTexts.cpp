@@ -1,0 +1,54 @@
+#include "core/view/ChannelTexts.h"
+
+#include "core/model/Document.h"
+#include "core/model/Frequency.h"
+#include "core/model/Tones.h"
+#include "core/text/ChannelCaptions.h"
+#include "core/text/ChannelDetailCaptions.h"
+
+namespace tvr7::core {
+
+namespace {
+
+ShownList ToneShown(const FixedText<4>& code, UiLanguage language) {
+    const std::vector<std::string>& items = ToneList(language);
+    std::string text = ToneTextFromCode(code.fieldText(), language);
+    ShownList list{items, EntryOfText(items, text), text};
+    return list;
+}
+
+}  // namespace
+
+ChannelTexts ShowChannelTexts(const Document& document, const ChannelRecord& channel,
+                              UiLanguage language) {
+    ChannelTexts shown;
+    shown.rxFrequency = StoredToDisplay(document, channel.rxFrequency.fieldText());
+    shown.txFrequency = StoredToDisplay(document, channel.txFrequency.fieldText());
+    shown.decodeTone = ToneShown(channel.decodeTone, language);
+    shown.encodeTone = ToneShown(channel.encodeTone, language);
+    shown.optSignal = SelectEntry(DetailCaptions::OptSignalItems(language), channel.optSignal,
+                                  CaptionAt(OptSignalCaptions(language), channel.optSignal));
+    bool decodeSet = shown.decodeTone.text != NoneCaption(language);
+    bool optSet = shown.optSignal.current() != OptSignalCaptions(language)[0];
+
+    shown.txPower = SelectEntry(TxPowerCaptions(language), channel.txPower);
+    shown.spacing = SelectEntry(ChannelSpacingCaptions(language), channel.channelSpacing);
+    // Lock-out on a signal the channel does not have falls back to Off.
+    int lockout = channel.busyLockout;
+    if (lockout > 1 + (decodeSet ? 1 : 0) + (optSet ? 1 : 0)) lockout = 0;
+    shown.busyLockout = SelectEntry(DetailCaptions::BusyLockoutItems(language, decodeSet), lockout,
+                                    CaptionAt(BusyLockoutCaptions(language), lockout));
+    shown.pttId = SelectEntryOrFirst(PttIdCaptions(language), channel.pttId);
+    shown.signalRelation =
+        SelectEntryOrFirst(DetailCaptions::SignalRelationItems(language), channel.signalRelation);
+    shown.call1 = SelectEntryOrFirst(DetailCaptions::CallItems(language), channel.callCode1);
+    shown.call2 = SelectEntryOrFirst(DetailCaptions::CallItems(language), channel.callCode2);
+
+    shown.scanAdd = channel.scanAdd != 0;
+    shown.reverseEnabled = !shown.txFrequency.empty();
+    shown.reverse = channel.reverse != 0 && shown.reverseEnabled;
+    shown.talkAround = channel.talkAround != 0;
+    return shown;
+}
+
+}  // namespace tvr7::core
