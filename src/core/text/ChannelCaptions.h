@@ -7,8 +7,15 @@
 
 namespace tvr7::core {
 
-// Captions of the channel value lists, indexed by the stored value. The channel editors show
-// them and the field rules of SetChannelField match typed or chosen texts against them.
+struct WindowCaptions;
+
+// The channel fields' value lists as a caption block ("txPower", "scanAdd", "optSignal",
+// "pttId", "channelSpacing", "busyLockout", "unmuteTone", "unmuteCarrier"), each indexed by the
+// stored value; the channel windows fill their lists from it.
+const WindowCaptions& ChannelFields();
+
+// The same lists' texts in a language. The field rules of SetChannelField match typed or chosen
+// texts against them.
 std::vector<std::string> TxPowerCaptions(UiLanguage language);          // Low, High
 std::vector<std::string> ScanAddCaptions(UiLanguage language);          // Del, Add
 std::vector<std::string> OptSignalCaptions(UiLanguage language);        // None, DTMF, FleetSync

@@ -13,6 +13,7 @@
 #include "core/model/AlertKeys.h"
 #include "core/model/Document.h"
 #include "gui/common/EditorFrame.h"
+#include "gui/common/FormRow.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
 #include "gui/common/Twips.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr const char* kWindowName = "FrmKeyAssignm";
 constexpr std::array<const char*, 4> kKeyLabels{"PF1", "PF2", "PF1_1s", "PF2_1s"};
 // The functions a key can be given, in code order; the others are kept but not offered.
-constexpr std::array<int, 12> kOfferedCodes{0, 1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 15};
+const std::vector<int> kOfferedCodes{0, 1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 15};
 constexpr int kLabelGapTwips = 100;
 constexpr int kListWidthTwips = 3600;
 
@@ -39,11 +40,11 @@ FrmKeyAssignm::FrmKeyAssignm(core::Document& document, const CaptionTables& capt
     ListWheelGuard::GuardLists(*this);
     ApplyCaptions();
     RunGuarded(document_, "FrmKeyAssignm_Form_LoadError", [this] { SetShowData(); });
-    document_.views.keys = this;
-    loaded_ = true;
+    load_.RegisterView<core::KeyView>(document_.views.keys, this);
+    load_.Loaded();
 }
 
-FrmKeyAssignm::~FrmKeyAssignm() { Unload(); }
+FrmKeyAssignm::~FrmKeyAssignm() = default;
 
 void FrmKeyAssignm::CreateControls() {
     auto* fields = new QGridLayout;
@@ -56,13 +57,8 @@ void FrmKeyAssignm::CreateControls() {
         connect(list, &QComboBox::currentIndexChanged, this, [this, key] { KeyChosen(key); });
         // Choosing the entry already shown is a choice as well.
         connect(list, &QComboBox::activated, this, [this, key] { KeyChosen(key); });
-        auto* label = new QLabel(this);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setBuddy(list);
-        fields->addWidget(label, key, 0);
-        fields->addWidget(list, key, 1);
         Combo1[static_cast<size_t>(key)] = list;
-        labels_[static_cast<size_t>(key)] = label;
+        labels_[static_cast<size_t>(key)] = AddFormRow(*fields, *list, key);
     }
     Combo2 = new QComboBox(this);
     Combo2->setObjectName("Combo2");
@@ -86,17 +82,10 @@ void FrmKeyAssignm::ApplyCaptions() {
             Q(texts.control(kKeyLabels[static_cast<size_t>(key)]).in(language)));
     }
     const std::vector<Caption>& functions = texts.list("KeyFunction");
-    std::vector<std::string> master;
-    for (const Caption& function : functions) master.push_back(function.in(language));
-    std::vector<std::string> offered;
-    for (int code : kOfferedCodes) {
-        if (code < static_cast<int>(master.size()))
-            offered.push_back(master[static_cast<size_t>(code)]);
-    }
     const QSignalBlocker blockMaster(Combo2);
-    SetItemsInPlace(*Combo2, master);
+    FillList(*Combo2, functions, language);
     showing_ = true;
-    for (QComboBox* list : Combo1) SetItemsInPlace(*list, offered);
+    for (QComboBox* list : Combo1) FillList(*list, functions, language, kOfferedCodes);
     showing_ = false;
     CommandClose->setText(Q(captions_.common.close.in(language)));
 }
@@ -182,17 +171,6 @@ bool FrmKeyAssignm::eventFilter(QObject* watched, QEvent* event) {
 void FrmKeyAssignm::CloseClicked() {
     RunGuarded(document_, "FrmKeyAssignm_CommandClose_ClickError", [this] { CommitOpenEditor(); });
     CloseEditorWindow(*this);
-}
-
-void FrmKeyAssignm::Unload() {
-    if (!loaded_) return;
-    loaded_ = false;
-    if (document_.views.keys == this) document_.views.keys = nullptr;
-}
-
-void FrmKeyAssignm::closeEvent(QCloseEvent* event) {
-    Unload();
-    event->accept();
 }
 
 }  // namespace tvr7::gui
