@@ -14,7 +14,7 @@
 #include "core/model/Document.h"
 #include "core/model/RadioFamily.h"
 #include "core/model/RecordOperations.h"
-#include "core/text/ChannelDetailCaptions.h"
+#include "core/text/ChannelCaptions.h"
 #include "core/view/ChannelTexts.h"
 #include "core/view/DtmfTexts.h"
 #include "core/view/FunctionSetupTexts.h"
@@ -197,7 +197,7 @@ void PrintReport::PrintChannels() {
         PageBreak();
         return;
     }
-    const QString title = WithoutMnemonic(core::DetailCaptions::kTitle.in(Language()));
+    const QString title = WithoutMnemonic(captions_.window("FrmCHInfoEdit").title.in(Language()));
     for (size_t first = 0; first < numbers.size(); first += kChannelsPerPage) {
         PrintPageHeader();
         PutLine(5, title);
@@ -218,7 +218,7 @@ void PrintReport::PrintChannels() {
 }
 
 void PrintReport::PrintChannel(int channelNumber) {
-    namespace captions = core::DetailCaptions;
+    const core::WindowCaptions& detail = captions_.window("FrmCHInfoEdit");
     core::UiLanguage language = Language();
     int group = core::GroupOfChannel(channelNumber);
     int position = core::PositionOfChannel(channelNumber);
@@ -243,31 +243,31 @@ void PrintReport::PrintChannel(int channelNumber) {
     };
     auto check = [&](bool core::ChannelTexts::*field) { return OffOn(shown && (*shown).*field); };
 
-    Pair(10, label(captions::kRxFrequency), 30, shown ? Q(shown->rxFrequency) : QString());
-    Pair(55, label(captions::kTxFrequency), 75, shown ? Q(shown->txFrequency) : QString());
+    Pair(10, label(detail.control("RX Frequency")), 30, shown ? Q(shown->rxFrequency) : QString());
+    Pair(55, label(detail.control("TX Frequency")), 75, shown ? Q(shown->txFrequency) : QString());
     NewLine();
     using Field = core::ShownList core::ChannelTexts::*;
     const std::array<std::array<std::pair<core::Caption, Field>, 2>, 5> rows{{
-        {{{captions::kDecode, &core::ChannelTexts::decodeTone},
-          {captions::kEncode, &core::ChannelTexts::encodeTone}}},
-        {{{captions::kTxPower, &core::ChannelTexts::txPower},
-          {captions::kSpacing, &core::ChannelTexts::spacing}}},
-        {{{captions::kBusyLockout, &core::ChannelTexts::busyLockout},
-          {captions::kPttId, &core::ChannelTexts::pttId}}},
-        {{{captions::kOptSignal, &core::ChannelTexts::optSignal},
-          {captions::kSignalRelation, &core::ChannelTexts::signalRelation}}},
-        {{{captions::kCall1, &core::ChannelTexts::call1},
-          {captions::kCall2, &core::ChannelTexts::call2}}},
+        {{{detail.control("CTCSS/DCS Decode"), &core::ChannelTexts::decodeTone},
+          {detail.control("CTCSS/DCS Encode"), &core::ChannelTexts::encodeTone}}},
+        {{{detail.control("TX Power"), &core::ChannelTexts::txPower},
+          {detail.control("Channel Spacing"), &core::ChannelTexts::spacing}}},
+        {{{detail.control("Busy Channel Lock-out"), &core::ChannelTexts::busyLockout},
+          {detail.control("PTT ID"), &core::ChannelTexts::pttId}}},
+        {{{detail.control("Option Signaling"), &core::ChannelTexts::optSignal},
+          {detail.control("Signal Relation"), &core::ChannelTexts::signalRelation}}},
+        {{{detail.control("Call 1"), &core::ChannelTexts::call1},
+          {detail.control("Call 2"), &core::ChannelTexts::call2}}},
     }};
     for (const auto& [left, right] : rows) {
         Pair(10, label(left.first), 30, list(left.second));
         Pair(55, label(right.first), 75, list(right.second));
         NewLine();
     }
-    Pair(10, label(captions::kReverse), 30, check(&core::ChannelTexts::reverse));
-    Pair(55, label(captions::kTalkAround), 75, check(&core::ChannelTexts::talkAround));
+    Pair(10, label(detail.control("Reverse")), 30, check(&core::ChannelTexts::reverse));
+    Pair(55, label(detail.control("Talk Around")), 75, check(&core::ChannelTexts::talkAround));
     NewLine();
-    Pair(10, label(captions::kScanAdd), 30, check(&core::ChannelTexts::scanAdd));
+    Pair(10, label(detail.control("Scan Add")), 30, check(&core::ChannelTexts::scanAdd));
     NewLine();
 }
 

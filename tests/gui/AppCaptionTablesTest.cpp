@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QMenu>
 #include <QPushButton>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "AppFixture.h"
 #include "gui/common/CommonButtons.h"
@@ -35,14 +38,16 @@ TEST_F(AppCaptionTablesTest, MenusTakeTheirChineseCaptions) {
 
 TEST(AppCaptionTablesOfWindowsTest, EveryWindowCaptionHasBothForms) {
     gui::CaptionTables captions = gui::FillCaptionTables();
+    std::set<std::string> names;
     for (const gui::WindowCaptions& window : captions.windows) {
         SCOPED_TRACE(window.window);
-        EXPECT_STRNE(window.title.english, "");
-        EXPECT_STRNE(window.title.chinese, "");
+        EXPECT_TRUE(names.insert(window.window).second) << "one block per window";
+        // A block that is no window of its own has no title at all.
+        EXPECT_EQ(std::string_view(window.title.english).empty(),
+                  std::string_view(window.title.chinese).empty());
         for (const gui::NamedCaption& control : window.controls) {
             EXPECT_STRNE(control.caption.english, "") << control.name;
-            // The local message window's description label is blank in Chinese.
-            if (std::string_view(control.name) != "Description") {
+            if (!control.blankAllowed) {
                 EXPECT_STRNE(control.caption.chinese, "") << control.name;
             }
         }
@@ -55,7 +60,8 @@ TEST(AppCaptionTablesOfWindowsTest, EveryWindowCaptionHasBothForms) {
     }
     for (const char* name :
          {"FrmOptFeatures", "FrmKeyAssignm", "FrmScanInfo", "FrmDTMF", "FrmEMG", "FrmEmbMsg",
-          "FrmModelInfo", "FrmTestData", "FrmPrintList", "FrmCHBatch"}) {
+          "FrmModelInfo", "FrmTestData", "FrmPrintList", "FrmCHBatch", "frmCommChInfo",
+          "FrmCHInfoEdit", "FrmSetLanguage", "FrmAbout", "FrmComSet", "FrmPassWord"}) {
         EXPECT_STREQ(captions.window(name).window, name);
     }
     EXPECT_EQ(captions.window("FrmKeyAssignm").list("KeyFunction").size(), 16u);

@@ -1,6 +1,9 @@
 #include "core/text/CaptionTables.h"
 
 #include <algorithm>
+#include <mutex>
+#include <set>
+#include <utility>
 
 namespace tvr7::core {
 
@@ -61,74 +64,115 @@ std::vector<NamedCaption> MainMenuCaptions() {
 
 // The batch window: its texts come from the language file; the title stands in for the
 // placeholder until that window is there.
-std::vector<WindowCaptions> OtherWindowCaptions() {
-    return {
-        {"FrmCHBatch", {"Batch ChannelEdit", "批信道编辑"}, {}},
-        {"FrmCsvImport",
-         {"Import Channels (CSV)", "导入信道 (CSV)"},
-         {
-             {"lblReplace",
-              {"The rows taken replace all channels of the document; Undo brings them back.",
-               "导入的行将替换文档中的全部信道；可用“撤销”恢复。"}},
-             {"chkRenumber",
-              {"&Renumber rows 1..16 in file order", "按文件中的顺序将行重新编号为 1..16(&R)"}},
-         }},
-        {"FrmCsvReport", {"Channel Import Report", "信道导入报告"}, {}},
-        // The channel CSV commands' file filter and messages; %1 is the file's name.
-        {"ChannelCsvCommands",
-         {"Channels (CSV)", "信道 (CSV)"},
-         {
-             {"Filter", {"CSV files (*.csv)", "CSV 文件 (*.csv)"}},
-             {"CannotRead", {"\"%1\" cannot be read.", "无法读取“%1”。"}},
-             {"NotText",
-              {"\"%1\" is not a CSV text file. Save it from the spreadsheet as CSV (UTF-8).",
-               "“%1”不是 CSV 文本文件。请在电子表格程序中将其另存为 CSV (UTF-8)。"}},
-             {"TooLarge",
-              {"\"%1\" is larger than 1 MB and is no channel list.",
-               "“%1”超过 1 MB，不是信道列表。"}},
-             {"OwnFile",
-              {"\"%1\" belongs to the open document. Choose another name for the channel list.",
-               "“%1”属于当前打开的文档。请为信道列表另选一个文件名。"}},
-             {"CannotWrite",
-              {"\"%1\" cannot be written. Check that the folder is writable and the disk is not "
-               "full; nothing was changed.",
-               "无法写入“%1”。请检查文件夹是否可写、磁盘是否已满；未做任何更改。"}},
-         }},
-    };
+WindowCaptions BatchCaptions() { return {"FrmCHBatch", {"Batch ChannelEdit", "批信道编辑"}, {}}; }
+
+struct MissLog {
+    std::mutex lock;
+    std::set<std::string> misses;
+};
+
+MissLog& Misses() {
+    static MissLog log;
+    return log;
 }
 
-Caption FindIn(const std::vector<NamedCaption>& captions, std::string_view name) {
+void RecordMiss(std::string_view window, std::string_view name, std::string_view what) {
+    MissLog& log = Misses();
+    std::lock_guard<std::mutex> held(log.lock);
+    log.misses.insert(std::string(window) + ": " + std::string(name) + std::string(what));
+}
+
+bool IsBlank(const char* text) { return text == nullptr || *text == '\0'; }
+
+void CheckShown(std::string_view window, std::string_view name, const Caption& caption) {
+    if (IsBlank(caption.english) || IsBlank(caption.chinese)) RecordMiss(window, name, " (blank)");
+}
+
+Caption FindIn(const std::vector<NamedCaption>& captions, std::string_view window,
+               std::string_view name) {
     auto found = std::find_if(captions.begin(), captions.end(),
                               [&](const NamedCaption& c) { return name == c.name; });
-    return found == captions.end() ? Caption{"", ""} : found->caption;
+    if (found == captions.end()) {
+        RecordMiss(window, name, " (missing)");
+        return Caption{"", ""};
+    }
+    if (!found->blankAllowed) CheckShown(window, name, found->caption);
+    return found->caption;
 }
 
 }  // namespace
 
-Caption MainWindowCaptions::menu(std::string_view name) const { return FindIn(menus, name); }
+Caption MainWindowCaptions::menu(std::string_view name) const {
+    return FindIn(menus, "frmMain", name);
+}
 
-Caption WindowCaptions::control(std::string_view name) const { return FindIn(controls, name); }
+Caption WindowCaptions::control(std::string_view name) const {
+    return FindIn(controls, window, name);
+}
 
 const std::vector<Caption>& WindowCaptions::list(std::string_view name) const {
     static const std::vector<Caption> kNone;
     auto found = std::find_if(lists.begin(), lists.end(),
                               [&](const NamedList& l) { return name == l.name; });
-    return found == lists.end() ? kNone : found->entries;
+    if (found == lists.end()) {
+        RecordMiss(window, name, " (missing list)");
+        return kNone;
+    }
+    for (const Caption& entry : found->entries) CheckShown(window, name, entry);
+    return found->entries;
 }
 
 const WindowCaptions& CaptionTables::window(std::string_view name) const {
     static const WindowCaptions kNone{"", {"", ""}, {}, {}};
     auto found = std::find_if(windows.begin(), windows.end(),
                               [&](const WindowCaptions& w) { return name == w.window; });
-    return found == windows.end() ? kNone : *found;
+    if (found == windows.end()) {
+        RecordMiss(name, "", "(missing window)");
+        return kNone;
+    }
+    if (!IsBlank(found->title.english)) CheckShown(name, "title", found->title);
+    return *found;
 }
 
 CaptionTables FillCaptionTables() {
     CaptionTables tables;
     tables.main.menus = MainMenuCaptions();
-    tables.windows = OtherWindowCaptions();
-    for (WindowCaptions& editor : EditorWindowCaptions()) tables.windows.push_back(editor);
+    tables.windows = {BatchCaptions()};
+    for (auto blocks : {EditorWindowCaptions(), ChannelWindowCaptions(), DialogWindowCaptions()}) {
+        for (WindowCaptions& block : blocks) tables.windows.push_back(std::move(block));
+    }
     return tables;
+}
+
+const CaptionTables& ProgramCaptions() {
+    static const CaptionTables tables = FillCaptionTables();
+    return tables;
+}
+
+std::vector<std::string> CaptionTexts(const std::vector<Caption>& entries, UiLanguage language) {
+    std::vector<std::string> texts;
+    texts.reserve(entries.size());
+    for (const Caption& entry : entries) texts.push_back(entry.in(language));
+    return texts;
+}
+
+std::vector<std::string> CaptionTexts(const std::vector<Caption>& entries, UiLanguage language,
+                                      const std::vector<int>& codes) {
+    std::vector<std::string> texts;
+    for (int code : codes) {
+        if (code >= 0 && code < static_cast<int>(entries.size())) {
+            texts.push_back(entries[static_cast<size_t>(code)].in(language));
+        }
+    }
+    return texts;
+}
+
+std::vector<std::string> TakeCaptionMisses() {
+    MissLog& log = Misses();
+    std::lock_guard<std::mutex> held(log.lock);
+    std::vector<std::string> misses(log.misses.begin(), log.misses.end());
+    log.misses.clear();
+    return misses;
 }
 
 std::string ToolTipText(std::string_view caption) {

@@ -1,5 +1,9 @@
 #pragma once
 
+// The caption tables: every text a window shows, in English and Chinese, in one style. A window
+// takes its block by name (`window`), then its controls' captions by name (`control`) and its
+// value lists by field (`list`); the buttons every window has come from `CommonCaptions`.
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,11 +12,12 @@
 
 namespace tvr7::core {
 
-
 // A caption that belongs to a control or menu item, addressed by the control's object name.
 struct NamedCaption {
     const char* name;
     Caption caption;
+    // The window shows this caption blank in one language on purpose.
+    bool blankAllowed = false;
 };
 
 // Captions several windows share.
@@ -36,20 +41,6 @@ struct MainWindowCaptions {
 
     // The caption of the named menu or item; an empty pair when the name is unknown.
     Caption menu(std::string_view name) const;
-};
-
-struct LanguageWindowCaptions {
-    Caption window{"Set Language", "语言设置"};
-    Caption label{"Language Select", "语言选择"};
-    // The names of the two languages, each in both interface languages.
-    Caption english{"English", "英语"};
-    Caption chinese{"Chinese", "中文"};
-};
-
-struct AboutCaptions {
-    Caption window{"About TVR_7", "关于 TVR_7"};
-    Caption version{"Version ", "版本 "};
-    Caption description{"Programming software for TVR_7 two-way radios", "TVR_7 对讲机编程软件"};
 };
 
 // Texts of windows that are not there yet in this build; each names the window it stands for.
@@ -87,15 +78,17 @@ struct NamedList {
 };
 
 // The captions of one window of the system: its title, its controls by object name (or, where
-// the window names none, by the English caption) and its value lists by field name.
+// the window names none, by the English caption) and its value lists by field name. A block
+// that is no window of its own (the channel fields' lists) has no title.
 struct WindowCaptions {
     const char* window;  // the window's class name
     Caption title;
     std::vector<NamedCaption> controls;
     std::vector<NamedList> lists = {};
 
+    // The named caption; an empty pair, recorded as missing, when the window has none.
     Caption control(std::string_view name) const;
-    // The named list; empty when the window has none of that name.
+    // The named list; empty, and recorded as missing, when the window has none of that name.
     const std::vector<Caption>& list(std::string_view name) const;
 };
 
@@ -103,8 +96,6 @@ struct WindowCaptions {
 struct CaptionTables {
     CommonCaptions common;
     MainWindowCaptions main;
-    LanguageWindowCaptions language;
-    AboutCaptions about;
     PlaceholderCaptions placeholder;
     RadioToolCaptions radioTools;
     std::vector<WindowCaptions> windows;
@@ -115,8 +106,26 @@ struct CaptionTables {
 
 CaptionTables FillCaptionTables();
 
+// The tables as the program has them: filled at the first call, never changed afterwards. For
+// those that are handed no tables: the channel field rules, the channel and link windows.
+const CaptionTables& ProgramCaptions();
+
 // The function editors, model information, test data and print list windows.
 std::vector<WindowCaptions> EditorWindowCaptions();
+// The channel grid, the channel edit window and the channel fields' value lists.
+std::vector<WindowCaptions> ChannelWindowCaptions();
+// The dialogs: language, About, port, progress, password and the CSV windows.
+std::vector<WindowCaptions> DialogWindowCaptions();
+
+// The entries' texts in the language, in list order; with codes, the entries at those codes
+// (a code outside the list gives none).
+std::vector<std::string> CaptionTexts(const std::vector<Caption>& entries, UiLanguage language);
+std::vector<std::string> CaptionTexts(const std::vector<Caption>& entries, UiLanguage language,
+                                      const std::vector<int>& codes);
+
+// Every lookup since the last call that found no caption, or one blank in a language it must
+// be shown in, as "window: name". The program shows such a caption empty; tests expect none.
+std::vector<std::string> TakeCaptionMisses();
 
 // A menu caption as a tool tip shows it: without its access key.
 std::string ToolTipText(std::string_view caption);

@@ -182,7 +182,8 @@ WindowCaptions LocalMessageCaptions() {
                 {"Version", {"Version", "固件版本"}},
                 {"Maintained Date", {"Maintained Date", "维修日期"}},
                 {"Maintained", {"Maintained", "维修原因"}},
-                {"Description", {"Description", ""}},
+                // The label stays blank in Chinese.
+                {"Description", {"Description", ""}, true},
                 {"Frame2", {"销售商信息", "销售商信息"}},
                 {"Dealer Code", {"Dealer Code", "经销商代码"}},
                 {"Stock Date", {"Stock Date", "入库时间"}},

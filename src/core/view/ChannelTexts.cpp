@@ -4,7 +4,6 @@
 #include "core/model/Frequency.h"
 #include "core/model/Tones.h"
 #include "core/text/ChannelCaptions.h"
-#include "core/text/ChannelDetailCaptions.h"
 
 namespace tvr7::core {
 
@@ -26,7 +25,7 @@ ChannelTexts ShowChannelTexts(const Document& document, const ChannelRecord& cha
     shown.txFrequency = StoredToDisplay(document, channel.txFrequency.fieldText());
     shown.decodeTone = ToneShown(channel.decodeTone, language);
     shown.encodeTone = ToneShown(channel.encodeTone, language);
-    shown.optSignal = SelectEntry(DetailCaptions::OptSignalItems(language), channel.optSignal,
+    shown.optSignal = SelectEntry(DetailOptSignalItems(language), channel.optSignal,
                                   CaptionAt(OptSignalCaptions(language), channel.optSignal));
     bool decodeSet = shown.decodeTone.text != NoneCaption(language);
     bool optSet = shown.optSignal.current() != OptSignalCaptions(language)[0];
@@ -36,13 +35,13 @@ ChannelTexts ShowChannelTexts(const Document& document, const ChannelRecord& cha
     // Lock-out on a signal the channel does not have falls back to Off.
     int lockout = channel.busyLockout;
     if (lockout > 1 + (decodeSet ? 1 : 0) + (optSet ? 1 : 0)) lockout = 0;
-    shown.busyLockout = SelectEntry(DetailCaptions::BusyLockoutItems(language, decodeSet), lockout,
+    shown.busyLockout = SelectEntry(DetailBusyLockoutItems(language, decodeSet), lockout,
                                     CaptionAt(BusyLockoutCaptions(language), lockout));
     shown.pttId = SelectEntryOrFirst(PttIdCaptions(language), channel.pttId);
     shown.signalRelation =
-        SelectEntryOrFirst(DetailCaptions::SignalRelationItems(language), channel.signalRelation);
-    shown.call1 = SelectEntryOrFirst(DetailCaptions::CallItems(language), channel.callCode1);
-    shown.call2 = SelectEntryOrFirst(DetailCaptions::CallItems(language), channel.callCode2);
+        SelectEntryOrFirst(SignalRelationItems(language), channel.signalRelation);
+    shown.call1 = SelectEntryOrFirst(CallItems(language), channel.callCode1);
+    shown.call2 = SelectEntryOrFirst(CallItems(language), channel.callCode2);
 
     shown.scanAdd = channel.scanAdd != 0;
     shown.reverseEnabled = !shown.txFrequency.empty();

@@ -22,7 +22,8 @@ std::string VersionLine(const Caption& versionCaption, core::UiLanguage language
 FrmAbout::FrmAbout(const CaptionTables& captions, core::UiLanguage language, QWidget* parent)
     : QDialog(parent) {
     setObjectName(language == core::UiLanguage::Chinese ? "frmAboutC" : "frmAbout");
-    setWindowTitle(QString::fromStdString(captions.about.window.in(language)));
+    const WindowCaptions& texts = captions.window("FrmAbout");
+    setWindowTitle(QString::fromStdString(texts.title.in(language)));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
@@ -33,10 +34,10 @@ FrmAbout::FrmAbout(const CaptionTables& captions, core::UiLanguage language, QWi
     big.setBold(true);
     title->setFont(big);
     auto* version =
-        new QLabel(QString::fromStdString(VersionLine(captions.about.version, language)), this);
+        new QLabel(QString::fromStdString(VersionLine(texts.control("Version"), language)), this);
     version->setObjectName("lblVersion");
     auto* description =
-        new QLabel(QString::fromStdString(captions.about.description.in(language)), this);
+        new QLabel(QString::fromStdString(texts.control("lblDescription").in(language)), this);
     description->setObjectName("lblDescription");
 
     auto* ok = new QPushButton(this);

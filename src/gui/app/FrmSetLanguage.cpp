@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "gui/common/CommonButtons.h"
 
@@ -52,15 +53,19 @@ FrmSetLanguage::FrmSetLanguage(core::LanguageState& language, const CaptionTable
 
 void FrmSetLanguage::Form_Load() {
     core::UiLanguage ui = language_.current;
-    const LanguageWindowCaptions& texts = captions_.language;
+    const WindowCaptions& texts = captions_.window("FrmSetLanguage");
     combo1_->clear();
-    setWindowTitle(QString::fromStdString(texts.window.in(ui)));
-    label1_->setText(QString::fromStdString(texts.label.in(ui)));
-    combo1_->addItem(QString::fromStdString(texts.english.in(ui)),
-                     static_cast<int>(core::UiLanguage::English));
+    setWindowTitle(QString::fromStdString(texts.title.in(ui)));
+    label1_->setText(QString::fromStdString(texts.control("Label1").in(ui)));
+    // A Chinese start offers both languages; an English one only English.
+    std::vector<int> offered{static_cast<int>(core::UiLanguage::English)};
     if (language_.start != core::UiLanguage::English) {
-        combo1_->addItem(QString::fromStdString(texts.chinese.in(ui)),
-                         static_cast<int>(core::UiLanguage::Chinese));
+        offered.push_back(static_cast<int>(core::UiLanguage::Chinese));
+    }
+    const std::vector<Caption>& names = texts.list("languages");
+    for (int code : offered) {
+        std::vector<std::string> name = CaptionTexts(names, ui, {code - 1});
+        combo1_->addItem(name.empty() ? QString() : QString::fromStdString(name.front()), code);
     }
     int current = combo1_->findData(static_cast<int>(ui), kLanguageRole);
     combo1_->setCurrentIndex(current < 0 ? 0 : current);

@@ -1,22 +1,23 @@
 #pragma once
 
-// The caption tables under the names the windows use for them.
+// The caption tables under the names the windows use for them: the one include of the windows
+// for their captions. The tables themselves live in core/text.
 
 #include "core/text/CaptionTables.h"
 
 namespace tvr7::gui {
 
-using core::AboutCaptions;
 using core::Caption;
 using core::CaptionTables;
+using core::CaptionTexts;
 using core::CommonCaptions;
 using core::EditorWindowCaptions;
 using core::FillCaptionTables;
-using core::LanguageWindowCaptions;
 using core::MainWindowCaptions;
 using core::NamedCaption;
 using core::NamedList;
 using core::PlaceholderCaptions;
+using core::ProgramCaptions;
 using core::RadioToolCaptions;
 using core::ToolTipText;
 using core::WindowCaptions;

@@ -13,7 +13,7 @@
 
 #include "core/link/Ports.h"
 #include "gui/common/Twips.h"
-#include "gui/link/LinkCaptions.h"
+#include "gui/common/Captions.h"
 
 namespace tvr7::gui {
 
@@ -100,10 +100,12 @@ void FrmComSet::Form_Load() {
 
 void FrmComSet::ChangShowByLanguage() {
     const core::UiLanguage language = language_.current;
-    setWindowTitle(Text(linkcaption::kComSetTitle, language));
-    Label1->setText(Text(linkcaption::kCommPort, language));
-    CommandOK->setText(Text(linkcaption::kOk, language));
-    CommandCancel->setText(Text(linkcaption::kCancel, language));
+    const CaptionTables& captions = ProgramCaptions();
+    const WindowCaptions& texts = captions.window("FrmComSet");
+    setWindowTitle(Text(texts.title, language));
+    Label1->setText(Text(texts.control("Label1"), language));
+    CommandOK->setText(Text(captions.common.ok, language));
+    CommandCancel->setText(Text(captions.common.cancel, language));
 }
 
 void FrmComSet::FillList() { ShowEntries(ListEntries()); }

@@ -8,8 +8,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "gui/common/Captions.h"
 #include "gui/common/Twips.h"
-#include "gui/link/LinkCaptions.h"
 
 namespace tvr7::gui {
 
@@ -84,7 +84,9 @@ void FrmPassWord::CreateControls() {
 
 void FrmPassWord::ChangShowByLanguage() {
     const core::UiLanguage language = language_.current;
-    const QString title = QString::fromStdString(linkcaption::kPassWordTitle.in(language));
+    const CaptionTables& captions = ProgramCaptions();
+    const WindowCaptions& texts = captions.window("FrmPassWord");
+    const QString title = QString::fromStdString(texts.title.in(language));
     setWindowTitle(title);
     // The fixed-size dialog would otherwise be narrower than its title and the title bar's icon
     // and buttons, and the desktop cuts the title.
@@ -92,9 +94,9 @@ void FrmPassWord::ChangShowByLanguage() {
     titleRoom_->changeSize(fontMetrics().horizontalAdvance(title) + 5 * titleBar, 0,
                            QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout()->invalidate();
-    Label1->setText(QString::fromStdString(linkcaption::kPassWord.in(language)));
-    CommandOK->setText(QString::fromStdString(linkcaption::kOk.in(language)));
-    CommandCancel->setText(QString::fromStdString(linkcaption::kCancel.in(language)));
+    Label1->setText(QString::fromStdString(texts.control("Label1").in(language)));
+    CommandOK->setText(QString::fromStdString(captions.common.ok.in(language)));
+    CommandCancel->setText(QString::fromStdString(captions.common.cancel.in(language)));
 }
 
 void FrmPassWord::CommandOK_Click() {

@@ -4,10 +4,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "gui/common/Captions.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
-#include "gui/link/LinkCaptions.h"
 
 namespace tvr7::gui {
 
@@ -87,10 +87,12 @@ void FrmProgress::Form_Load() {
 
 void FrmProgress::ChangShowByLanguage() {
     setWindowTitle(QString::fromStdString(caption_));
-    Label1->setText(
-        QString::fromStdString(linkcaption::kCompletionPercentage.in(language_.current)));
-    if (CommandCancel) CommandCancel->setText(Q(linkcaption::kCancel.in(language_.current)));
-    if (Label3) Label3->setText(Q(linkcaption::kWriteNotCancellable.in(language_.current)));
+    const CaptionTables& captions = ProgramCaptions();
+    const WindowCaptions& texts = captions.window("FrmProgress");
+    const core::UiLanguage language = language_.current;
+    Label1->setText(Q(texts.control("Label1").in(language)));
+    if (CommandCancel) CommandCancel->setText(Q(captions.common.cancel.in(language)));
+    if (Label3) Label3->setText(Q(texts.control("Label3").in(language)));
     RunGuarded(errors_, "ProgressjustSizeError", [&] { justSize(); });
 }
 

@@ -15,6 +15,7 @@
 #include "gui/common/Captions.h"
 #include "gui/common/CommonButtons.h"
 #include "gui/common/FileDialogs.h"
+#include "gui/common/FormRow.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/TextKeys.h"
 #include "gui/common/Twips.h"
@@ -76,20 +77,16 @@ void FrmTestData::CreateControls() {
     rows->setHorizontalSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
     for (int row = 0; row < kRowCount; ++row) {
         auto index = static_cast<size_t>(row);
-        auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("Label1_%1").arg(row));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text1_%1").arg(row));
         box->setMaxLength(row == kDTX ? 4 : 3);
         box->setFixedWidth(TwipsToPixelsX(*this, kBoxWidthTwips));
         box->installEventFilter(this);
-        label->setBuddy(box);
         connect(box, &QLineEdit::textChanged, this, [this, row] {
             RunGuarded(document_, "FrmTestData_Text1_ChangeError", [&] { Text1_Change(row); });
         });
-        rows->addWidget(label, row, 0);
-        rows->addWidget(box, row, 1);
+        QLabel* label = AddFormRow(*rows, *box, row);
+        label->setObjectName(QStringLiteral("Label1_%1").arg(row));
         if (row >= kHiddenFromRow) {
             label->hide();
             box->hide();

@@ -20,13 +20,14 @@
 #include "core/model/Tones.h"
 #include "core/text/ChannelCaptions.h"
 #include "core/view/ChannelTexts.h"
+#include "gui/common/Captions.h"
+#include "gui/common/CommonButtons.h"
 #include "gui/common/EditorFrame.h"
+#include "gui/common/FormRow.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
-#include "gui/common/TextBoxGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
-#include "gui/editors/channels/ChannelWindowCaptions.h"
 #include "gui/editors/channels/FrequencyKeys.h"
 
 namespace tvr7::gui {
@@ -35,10 +36,13 @@ namespace {
 
 using core::ChannelFieldCode;
 
+constexpr const char* kWindowName = "FrmCHInfoEdit";
 constexpr int kFrequencyLength = 9;
 constexpr int kToneTextLength = 5;
 constexpr int kLabelGapTwips = 100;
 constexpr int kColumnGapTwips = 400;
+// Each column of the form: label, control, and the gap before the next column.
+constexpr int kColumnStride = 3;
 constexpr int kListWidthTwips = 1900;
 const QColor kDarkBlue(0, 0, 128);
 const QString kBlankItem = QStringLiteral(" ");
@@ -71,6 +75,8 @@ ChannelFieldCode CodeOfList(int index) {
 
 bool StoresListPosition(int index) { return index >= 9; }
 
+const WindowCaptions& Texts() { return ProgramCaptions().window(kWindowName); }
+
 bool IsDarkBlue(int index) { return index == 2 || index == 7 || index >= 9; }
 
 void Paint(QWidget& widget, QPalette::ColorRole role, const QBrush& brush) {
@@ -95,21 +101,20 @@ void UseDarkBlue(QWidget& widget) {
 FrmCHInfoEdit::FrmCHInfoEdit(core::Document& document, ChannelEditState& state, QWidget* parent)
     : QWidget(parent), document_(document), state_(state) {
     setObjectName("FrmCHInfoEdit");
-    guard_ = new TextBoxGuard(this);
     commitOnClick_ = true;
     CreateControls();
     ListWheelGuard::GuardLists(*this);
-    guard_->attach(*Text1);
-    guard_->attach(*Text2);
+    load_.GuardTextBoxes({Text1, Text2});
     FillChannelList();
     ApplyCaptions();
     SetGridEditData(true);
     state_.detailOpen = true;
-    document_.views.detail = this;
-    loaded_ = true;
+    load_.OnUnload([this] { state_.detailOpen = false; });
+    load_.RegisterView<core::ChannelDetailView>(document_.views.detail, this);
+    load_.Loaded();
 }
 
-FrmCHInfoEdit::~FrmCHInfoEdit() { Unload(); }
+FrmCHInfoEdit::~FrmCHInfoEdit() = default;
 
 QComboBox* FrmCHInfoEdit::CreateList(int index, bool editable) {
     auto* list = new QComboBox(this);
@@ -127,14 +132,6 @@ QComboBox* FrmCHInfoEdit::CreateList(int index, bool editable) {
     list->installEventFilter(this);
     Combo2[static_cast<size_t>(index)] = list;
     return list;
-}
-
-void FrmCHInfoEdit::AddRow(QGridLayout& layout, int row, int column, QLabel*& label,
-                           QWidget& control) {
-    label = new QLabel(this);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layout.addWidget(label, row, column * 3);
-    layout.addWidget(&control, row, column * 3 + 1);
 }
 
 void FrmCHInfoEdit::CreateControls() {
@@ -169,21 +166,21 @@ void FrmCHInfoEdit::CreateControls() {
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
     fields->setColumnMinimumWidth(2, TwipsToPixelsX(*this, kColumnGapTwips));
-    AddRow(*fields, 0, 0, labelChannel_, *Combo1);
-    AddRow(*fields, 1, 0, labelRx_, *Text1);
-    AddRow(*fields, 2, 0, labelTx_, *Text2);
+    labelChannel_ = AddFormRow(*fields, *Combo1, 0, 0);
+    labelRx_ = AddFormRow(*fields, *Text1, 1, 0);
+    labelTx_ = AddFormRow(*fields, *Text2, 2, 0);
     auto label = [this](int index) -> QLabel*& { return listLabels_[static_cast<size_t>(index)]; };
     auto list = [this](int index) -> QComboBox& { return *Combo2[static_cast<size_t>(index)]; };
-    AddRow(*fields, 3, 0, label(kDecode), list(kDecode));
-    AddRow(*fields, 4, 0, label(kEncode), list(kEncode));
-    AddRow(*fields, 5, 0, label(kTxPower), list(kTxPower));
-    AddRow(*fields, 6, 0, label(kSpacing), list(kSpacing));
-    AddRow(*fields, 7, 0, label(kBusyLockout), list(kBusyLockout));
-    AddRow(*fields, 0, 1, label(kOptSignal), list(kOptSignal));
-    AddRow(*fields, 1, 1, label(kPttId), list(kPttId));
-    AddRow(*fields, 2, 1, label(kSignalRelation), list(kSignalRelation));
-    AddRow(*fields, 3, 1, label(kCall1), list(kCall1));
-    AddRow(*fields, 4, 1, label(kCall2), list(kCall2));
+    label(kDecode) = AddFormRow(*fields, list(kDecode), 3, 0);
+    label(kEncode) = AddFormRow(*fields, list(kEncode), 4, 0);
+    label(kTxPower) = AddFormRow(*fields, list(kTxPower), 5, 0);
+    label(kSpacing) = AddFormRow(*fields, list(kSpacing), 6, 0);
+    label(kBusyLockout) = AddFormRow(*fields, list(kBusyLockout), 7, 0);
+    label(kOptSignal) = AddFormRow(*fields, list(kOptSignal), 0, kColumnStride);
+    label(kPttId) = AddFormRow(*fields, list(kPttId), 1, kColumnStride);
+    label(kSignalRelation) = AddFormRow(*fields, list(kSignalRelation), 2, kColumnStride);
+    label(kCall1) = AddFormRow(*fields, list(kCall1), 3, kColumnStride);
+    label(kCall2) = AddFormRow(*fields, list(kCall2), 4, kColumnStride);
     for (int i = 0; i < kCheckCount; ++i) {
         fields->addWidget(Check1[static_cast<size_t>(i)], 5 + i, 4);
     }
@@ -222,29 +219,31 @@ void FrmCHInfoEdit::FillChannelList() {
 
 void FrmCHInfoEdit::ApplyCaptions() {
     core::UiLanguage language = document_.language();
-    setWindowTitle(Q(DetailCaptions::kTitle.in(language)));
-    labelChannel_->setText(Q(DetailCaptions::kChannel.in(language)));
-    labelRx_->setText(Q(DetailCaptions::kRxFrequency.in(language)));
-    labelTx_->setText(Q(DetailCaptions::kTxFrequency.in(language)));
-    const std::array<std::pair<int, core::Caption>, 10> listCaptions{{
-        {kDecode, DetailCaptions::kDecode},
-        {kEncode, DetailCaptions::kEncode},
-        {kOptSignal, DetailCaptions::kOptSignal},
-        {kTxPower, DetailCaptions::kTxPower},
-        {kSpacing, DetailCaptions::kSpacing},
-        {kBusyLockout, DetailCaptions::kBusyLockout},
-        {kPttId, DetailCaptions::kPttId},
-        {kSignalRelation, DetailCaptions::kSignalRelation},
-        {kCall1, DetailCaptions::kCall1},
-        {kCall2, DetailCaptions::kCall2},
+    const WindowCaptions& texts = Texts();
+    auto text = [&](const char* name) { return Q(texts.control(name).in(language)); };
+    setWindowTitle(Q(texts.title.in(language)));
+    labelChannel_->setText(text("Channel"));
+    labelRx_->setText(text("RX Frequency"));
+    labelTx_->setText(text("TX Frequency"));
+    const std::array<std::pair<int, const char*>, 10> listCaptions{{
+        {kDecode, "CTCSS/DCS Decode"},
+        {kEncode, "CTCSS/DCS Encode"},
+        {kOptSignal, "Option Signaling"},
+        {kTxPower, "TX Power"},
+        {kSpacing, "Channel Spacing"},
+        {kBusyLockout, "Busy Channel Lock-out"},
+        {kPttId, "PTT ID"},
+        {kSignalRelation, "Signal Relation"},
+        {kCall1, "Call 1"},
+        {kCall2, "Call 2"},
     }};
     for (const auto& [index, caption] : listCaptions) {
-        listLabels_[static_cast<size_t>(index)]->setText(Q(caption.in(language)));
+        listLabels_[static_cast<size_t>(index)]->setText(text(caption));
     }
-    Check1[0]->setText(Q(DetailCaptions::kScanAdd.in(language)));
-    Check1[1]->setText(Q(DetailCaptions::kReverse.in(language)));
-    Check1[2]->setText(Q(DetailCaptions::kTalkAround.in(language)));
-    CommandClose->setText(Q(kCloseCaption.in(language)));
+    Check1[0]->setText(text("Scan Add"));
+    Check1[1]->setText(text("Reverse"));
+    Check1[2]->setText(text("Talk Around"));
+    ApplyCloseHelpCaptions(*this, ProgramCaptions().common, language);
 }
 
 void FrmCHInfoEdit::ReShowByLanguage() {
@@ -474,20 +473,6 @@ bool FrmCHInfoEdit::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmCHInfoEdit::OnListClicked(int index) {
     RunGuarded(document_, "FrmCHInfoEdit_Combo2_Click", [&] { ListClicked(index); });
-}
-
-void FrmCHInfoEdit::Unload() {
-    if (!loaded_) return;
-    loaded_ = false;
-    guard_->detach(*Text1);
-    guard_->detach(*Text2);
-    state_.detailOpen = false;
-    if (document_.views.detail == this) document_.views.detail = nullptr;
-}
-
-void FrmCHInfoEdit::closeEvent(QCloseEvent* event) {
-    Unload();
-    event->accept();
 }
 
 }  // namespace tvr7::gui

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/model/Views.h"
+#include "gui/common/EditorLoad.h"
 #include "gui/common/EditorWindow.h"
 #include "gui/editors/channels/ChannelEditState.h"
 
@@ -23,8 +24,6 @@ struct ShownList;
 }  // namespace tvr7::core
 
 namespace tvr7::gui {
-
-class TextBoxGuard;
 
 // The channel detail window: every editable field of one channel position. It follows the
 // grid's edit row, and its own channel selector moves that row. Stores at once.
@@ -44,7 +43,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The lists Combo2(i), by their index i.
@@ -68,7 +66,6 @@ private:
 
     void CreateControls();
     QComboBox* CreateList(int index, bool editable);
-    void AddRow(QGridLayout& layout, int row, int column, QLabel*& label, QWidget& control);
     void SetTabOrder();
     void FillChannelList();
     void ApplyCaptions();
@@ -88,7 +85,6 @@ private:
     bool HandleKeyPress(QObject* watched, const QKeyEvent& key);
     void HandleFocusLost(QObject* watched, const QFocusEvent& focus);
     void HandleFocusIn(QObject* watched);
-    void Unload();
 
     core::Document& document_;
     ChannelEditState& state_;
@@ -105,9 +101,8 @@ private:
     QLabel* labelTx_ = nullptr;
     std::array<QLabel*, kListSlots> listLabels_{};
 
-    TextBoxGuard* guard_ = nullptr;
+    EditorLoad load_{*this};
     bool commitOnClick_ = true;
-    bool loaded_ = false;
     bool storing_ = false;
 };
 

@@ -26,13 +26,13 @@
 #include "core/model/RecordOperations.h"
 #include "core/model/Tones.h"
 #include "core/text/ChannelCaptions.h"
+#include "gui/common/Captions.h"
+#include "gui/common/CommonButtons.h"
 #include "gui/common/EditorFrame.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
-#include "gui/common/TextBoxGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
-#include "gui/editors/channels/ChannelWindowCaptions.h"
 #include "gui/editors/channels/FrequencyKeys.h"
 #include "gui/editors/channels/FrmCHInfoEdit.h"
 
@@ -40,6 +40,11 @@ namespace tvr7::gui {
 
 namespace {
 
+constexpr const char* kWindowName = "frmCommChInfo";
+constexpr int kGridColumnCount = 11;
+// The scan list shows Add above Del; the field stores Del as 0 and Add as 1.
+constexpr int kScanDel = 0;
+constexpr int kScanAdd = 1;
 constexpr int kWindowWidthTwips = 9700;
 constexpr int kWindowHeightTwips = 6200;
 constexpr int kHeaderHeightTwips = 500;
@@ -69,7 +74,6 @@ bool IsFrequencyColumn(int column) { return column == 1 || column == 2; }
 frmCommChInfo::frmCommChInfo(core::Document& document, ChannelEditState& state, QWidget* parent)
     : QWidget(parent), document_(document), state_(state) {
     setObjectName("frmCommChInfo");
-    guard_ = new TextBoxGuard(this);
     RunGuarded(document_, "frmCommChInfo_Form_Load", [&] {
         resize(TwipsToPixels(*this, kWindowWidthTwips, kWindowHeightTwips));
         CreateControls();
@@ -77,21 +81,22 @@ frmCommChInfo::frmCommChInfo(core::Document& document, ChannelEditState& state, 
         InitShowGrid();
         ChangShowByLanguage();
         Text1->clear();
-        document_.views.grid = this;
-        loaded_ = true;
+        load_.RegisterView<core::ChannelGridView>(document_.views.grid, this);
+        load_.OnUnload([this] { state_.gridOpen = false; });
+        load_.OnClose([this] {
+            RunGuarded(document_, "frmCommChInfo_Form_Unload", [this] { emit showCHInfo(false); });
+        });
+        load_.Loaded();
         GroupChanged();
         firstActivation_ = true;
         state_.gridOpen = true;
         MoveTo(1, 1);
         commitOnClick_ = true;
-        guard_->attach(*Text1);
+        load_.GuardTextBoxes({Text1});
     });
 }
 
-frmCommChInfo::~frmCommChInfo() {
-    if (document_.views.grid == this) document_.views.grid = nullptr;
-    if (loaded_) state_.gridOpen = false;
-}
+frmCommChInfo::~frmCommChInfo() = default;
 
 QComboBox* frmCommChInfo::CreateList(const char* name, bool editable) {
     auto* list = new QComboBox(this);
@@ -211,17 +216,21 @@ void frmCommChInfo::InitShowGrid() {
 void frmCommChInfo::ChangShowByLanguage() {
     RunGuarded(document_, "frmCommChInfo_ChangShowByLanguage", [&] {
         core::UiLanguage language = document_.language();
+        const CaptionTables& captions = ProgramCaptions();
+        const WindowCaptions& texts = captions.window(kWindowName);
+        const WindowCaptions& fields = core::ChannelFields();
         SetCaption();
-        Label1->setText(Q(GridCaptions::kGroupLabel.in(language)));
+        Label1->setText(Q(texts.control("Label1").in(language)));
         Label1->move(Combo6->x() - TwipsToPixelsX(*this, 100) - Label1->width(), Combo6->y());
         QStringList headers;
-        for (const core::Caption& caption : GridCaptions::kColumnHeaders) {
-            headers << Q(caption.in(language));
+        for (const std::string& header : CaptionTexts(texts.list("columnHeaders"), language)) {
+            headers << Q(header);
         }
         grid_->setHorizontalHeaderLabels(headers);
+        const QString more = Q(texts.control("More").in(language));
         for (int row = 1; row <= kRowCount; ++row) {
             grid_->item(row - 1, 0)->setText(QString::number(row));
-            grid_->item(row - 1, kMoreColumn)->setText(Q(GridCaptions::kMoreCell.in(language)));
+            grid_->item(row - 1, kMoreColumn)->setText(more);
         }
         const QSignalBlocker tones(Combo1_0);
         QString typed = Combo1_0->currentText();
@@ -229,14 +238,14 @@ void frmCommChInfo::ChangShowByLanguage() {
         Combo1_0->setEditText(typed);
         bool commit = commitOnClick_;
         commitOnClick_ = false;
-        SetItemsInPlace(*Combo2_0, GridCaptions::PowerItems(language));
-        SetItemsInPlace(*Combo4_0, GridCaptions::ScanItems(language));
-        SetItemsInPlace(*Combo5_0, GridCaptions::OptSignalItems(language));
-        SetItemsInPlace(*Combo4_1, GridCaptions::PttOnOffItems(language));
-        SetItemsInPlace(*Combo3_0, GridCaptions::SpacingItems(language));
+        FillList(*Combo2_0, fields.list("txPower"), language);
+        FillList(*Combo4_0, fields.list("scanAdd"), language, {kScanAdd, kScanDel});
+        FillList(*Combo5_0, fields.list("optSignal"), language);
+        FillList(*Combo4_1, texts.list("pttOnOff"), language);
+        FillList(*Combo3_0, fields.list("channelSpacing"), language);
         commitOnClick_ = commit;
-        CommandCHInfoEdit->setText(Q(GridCaptions::kChannelEditButton.in(language)));
-        CommandClose->setText(Q(kCloseCaption.in(language)));
+        CommandCHInfoEdit->setText(Q(texts.control("CommandCHInfoEdit").in(language)));
+        ApplyCloseHelpCaptions(*this, captions.common, language);
         FitListColumns();
     });
 }
@@ -263,7 +272,7 @@ void frmCommChInfo::FitListColumns() {
 }
 
 void frmCommChInfo::SetCaption() {
-    setWindowTitle(Q(GridCaptions::kTitlePrefix.in(document_.language())) + " " +
+    setWindowTitle(Q(ProgramCaptions().window(kWindowName).title.in(document_.language())) + " " +
                    QString::number(state_.captionRow) + "]");
 }
 
@@ -728,7 +737,7 @@ void frmCommChInfo::CommandCHInfoEditClicked() {
 }
 
 void frmCommChInfo::FormActivate() {
-    if (!loaded_) return;
+    if (!load_.loaded()) return;
     if (firstActivation_) {
         firstActivation_ = false;
         CellEntered();
@@ -737,7 +746,7 @@ void frmCommChInfo::FormActivate() {
 }
 
 void frmCommChInfo::FormDeactivate() {
-    if (loaded_) emit showCHInfo(false);
+    if (load_.loaded()) emit showCHInfo(false);
 }
 
 void frmCommChInfo::HookSubWindow() {
@@ -770,21 +779,5 @@ bool frmCommChInfo::event(QEvent* event) {
 }
 
 void frmCommChInfo::CloseWindow() { CloseEditorWindow(*this); }
-
-void frmCommChInfo::Unload() {
-    if (!loaded_) return;
-    RunGuarded(document_, "frmCommChInfo_Form_Unload", [&] {
-        loaded_ = false;
-        emit showCHInfo(false);
-        state_.gridOpen = false;
-        guard_->detach(*Text1);
-        if (document_.views.grid == this) document_.views.grid = nullptr;
-    });
-}
-
-void frmCommChInfo::closeEvent(QCloseEvent* event) {
-    Unload();
-    event->accept();
-}
 
 }  // namespace tvr7::gui

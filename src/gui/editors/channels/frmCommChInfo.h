@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/model/Views.h"
+#include "gui/common/EditorLoad.h"
 #include "gui/common/EditorWindow.h"
 #include "gui/editors/channels/ChannelEditState.h"
 
@@ -22,7 +23,6 @@ struct ChannelRecord;
 namespace tvr7::gui {
 
 class FrmCHInfoEdit;
-class TextBoxGuard;
 
 // The channel grid: one row per channel position of the current group, edited through small
 // editors laid over the cells. Every store goes through SetChannelField.
@@ -69,7 +69,6 @@ signals:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -95,7 +94,6 @@ private:
     void OpenDetailWindow();
     void CommandCHInfoEditClicked();
     void CloseWindow();
-    void Unload();
 
     bool Text1KeyPress(const QKeyEvent& key);
     bool ListKeyPress(QObject* list, const QKeyEvent& key);
@@ -125,14 +123,13 @@ private:
     QLabel* Label1 = nullptr;       // its caption, hidden
     QPushButton* CommandCHInfoEdit = nullptr;
     QPushButton* CommandClose = nullptr;
-    TextBoxGuard* guard_ = nullptr;
+    EditorLoad load_{*this};
     QPointer<FrmCHInfoEdit> ownDetail_;
 
     bool commitOnClick_ = true;
     bool firstActivation_ = true;
     int lastRow_ = 0;
     int lastColumn_ = 0;
-    bool loaded_ = false;
     bool saving_ = false;
     bool afterDoubleClick_ = false;
     int extraWidth_ = 0;  // beyond the designed width, for the lists' longest entries

@@ -24,10 +24,11 @@
 #include "core/view/DtmfTexts.h"
 #include "gui/common/Captions.h"
 #include "gui/common/CommonButtons.h"
+#include "gui/common/DtmfKeyFilter.h"
 #include "gui/common/EditorFrame.h"
+#include "gui/common/FormRow.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
-#include "gui/common/TextBoxGuard.h"
 #include "gui/common/TextEscapeGuard.h"
 #include "gui/common/TextKeys.h"
 #include "gui/common/Twips.h"
@@ -58,10 +59,6 @@ std::string StoredCode(const QString& shown) { return core::StoredDtmfCode(shown
 
 QString ShownCode(const std::string& stored) { return Q(core::ShownDtmfCode(stored)); }
 
-bool IsCodeCharacter(QChar c) {
-    return c.isDigit() || (c >= u'A' && c <= u'D') || c == u'*' || c == u'#';
-}
-
 std::int16_t GroupCodeValue(const QString& text) {
     if (text == QStringLiteral("*")) return 14;
     if (text == QStringLiteral("#")) return 15;
@@ -78,21 +75,20 @@ FrmDTMF::FrmDTMF(core::Document& document, const CaptionTables& captions, QWidge
       captions_(captions) {
     setObjectName("FrmDTMF");
     loading_ = true;
-    guard_ = new TextBoxGuard(this);
     CreateControls();
     ListWheelGuard::GuardLists(*this);
     TextEscapeGuard::GuardTexts(*this);
     InitGrid();
     FillLists();
     ApplyCaptions();
-    for (QLineEdit* box : Text1) guard_->attach(*box);
-    for (QLineEdit* box : {Text2, Text3, Text4}) guard_->attach(*box);
+    for (QLineEdit* box : Text1) load_.GuardTextBoxes({box});
+    load_.GuardTextBoxes({Text2, Text3, Text4});
     ShowRecord();
-    loaded_ = true;
+    load_.Loaded();
     loading_ = false;
 }
 
-FrmDTMF::~FrmDTMF() { Unload(); }
+FrmDTMF::~FrmDTMF() = default;
 
 // ---- building ----
 
@@ -120,12 +116,7 @@ QLineEdit* FrmDTMF::CreateBox(const QString& name, int maxLength) {
 }
 
 void FrmDTMF::AddRow(QGridLayout& layout, QLabel*& label, QWidget& control, bool hidden) {
-    int row = layout.rowCount();
-    label = new QLabel(this);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setBuddy(&control);
-    layout.addWidget(label, row, 0);
-    layout.addWidget(&control, row, 1);
+    label = AddFormRow(layout, control);
     label->setVisible(!hidden);
     control.setVisible(!hidden);
 }
@@ -215,8 +206,7 @@ void FrmDTMF::CreateControls() {
     SSTab1->addTab(CreateEncodePage(), QString());
     SSTab1->addTab(CreateDecodePage(), QString());
     SSTab1->addTab(CreateAutodialPage(), QString());
-    auto* codes =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-D*#]*")), this);
+    QValidator* codes = NewDtmfValidator(this);
     for (QLineEdit* box : Text1) box->setValidator(codes);
     Text3->setValidator(codes);
     Text4->setValidator(codes);
@@ -486,7 +476,7 @@ void FrmDTMF::StoreAutodial() {
 }
 
 void FrmDTMF::CommitOpenEditor() {
-    if (!loaded_) return;
+    if (!load_.loaded()) return;
     if (QApplication::focusWidget() == Text2) {
         RunGuarded(document_, "FrmDTMF_Text2_Validate", [&] { StoreSelfId(); });
     }
@@ -501,6 +491,7 @@ bool FrmDTMF::FilterKey(QLineEdit& box, const QKeyEvent& key, Keys keys) {
         focusNextChild();
         return true;
     }
+    if (keys == Keys::Code) return FilterDtmfKey(box, key);
     const QString text = key.text();
     if (text.isEmpty()) return false;
     // Other shortcuts (select all, undo) are no typing.
@@ -508,13 +499,7 @@ bool FrmDTMF::FilterKey(QLineEdit& box, const QKeyEvent& key, Keys keys) {
     for (QChar c : text) {
         char16_t code = c.unicode();
         if (code < 32 || code == 127) continue;  // other control keys pass
-        if (keys == Keys::Digits && c.isDigit()) continue;
-        if (keys == Keys::Code && IsCodeCharacter(c)) continue;
-        if (keys == Keys::Code && c >= u'a' && c <= u'd') {
-            box.insert(text.toUpper());
-            return true;
-        }
-        return true;
+        if (!c.isDigit()) return true;
     }
     return false;
 }
@@ -537,7 +522,7 @@ bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (loaded_ && event->type() == QEvent::FocusOut) {
+    if (load_.loaded() && event->type() == QEvent::FocusOut) {
         if (watched == Text2) {
             RunGuarded(document_, "FrmDTMF_Text2_LostFocus", [&] { StoreSelfId(); });
         } else if (watched == Text4 && editRow_ != 0) {
@@ -545,20 +530,6 @@ bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-// ---- the window ----
-
-void FrmDTMF::Unload() {
-    if (!loaded_) return;
-    loaded_ = false;
-    for (QLineEdit* box : Text1) guard_->detach(*box);
-    for (QLineEdit* box : {Text2, Text3, Text4}) guard_->detach(*box);
-}
-
-void FrmDTMF::closeEvent(QCloseEvent* event) {
-    Unload();
-    event->accept();
 }
 
 }  // namespace tvr7::gui

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gui/common/Captions.h"
+#include "gui/common/EditorLoad.h"
 #include "gui/common/EditorWindow.h"
 
 class QCheckBox;
@@ -24,8 +25,6 @@ class Document;
 }
 
 namespace tvr7::gui {
-
-class TextBoxGuard;
 
 // The DTMF window: encode and decode settings and the autodial memory on three pages. Lists,
 // check boxes and code boxes store at once; Self ID when it is left; an autodial cell when its
@@ -62,7 +61,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     enum class Keys { Digits, Code };
@@ -93,7 +91,6 @@ private:
     void StoreAutodial();
     void PlaceEditor();
     bool FilterKey(QLineEdit& box, const QKeyEvent& key, Keys keys);
-    void Unload();
 
     core::Document& document_;
     const WindowCaptions& texts_;
@@ -114,11 +111,10 @@ private:
     QLabel* selfIdLabel_ = nullptr;
     QLabel* stunCodeLabel_ = nullptr;
 
-    TextBoxGuard* guard_ = nullptr;
+    EditorLoad load_{*this};
     int editRow_ = 0;  // the autodial row being edited, 1..16; 0 = none
     int editColumn_ = 0;
     bool loading_ = true;
-    bool loaded_ = false;
     bool storing_ = false;
 };
 

@@ -19,6 +19,7 @@
 #include "gui/common/CommonButtons.h"
 #include "gui/common/EditorFrame.h"
 #include "gui/common/ListItems.h"
+#include "gui/common/FormRow.h"
 #include "gui/common/ListWheelGuard.h"
 #include "gui/common/MainTitle.h"
 #include "gui/common/TextEscapeGuard.h"
@@ -55,11 +56,7 @@ FrmEMG::FrmEMG(core::Document& document, const CaptionTables& captions, QWidget*
 }
 
 QLabel* FrmEMG::AddRow(QGridLayout& layout, const char* caption, QWidget& control, bool visible) {
-    auto* label = new QLabel(this);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    int row = layout.rowCount();
-    layout.addWidget(label, row, 0);
-    layout.addWidget(&control, row, 1);
+    QLabel* label = AddFormRow(layout, control);
     control.setEnabled(false);
     label->setVisible(visible);
     control.setVisible(visible);

@@ -15,7 +15,6 @@
 #include "gui/common/CommonButtons.h"
 #include "gui/common/EditorFrame.h"
 #include "gui/common/ListItems.h"
-#include "gui/common/TextBoxGuard.h"
 #include "gui/common/TextEscapeGuard.h"
 #include "gui/common/TextKeys.h"
 #include "gui/common/Twips.h"
@@ -42,16 +41,17 @@ core::FixedText<kLineLength>& LineField(core::Document& document, int line) {
 FrmEmbMsg::FrmEmbMsg(core::Document& document, const CaptionTables& captions, QWidget* parent)
     : QWidget(parent), document_(document), captions_(captions) {
     setObjectName("FrmEmbMsg");
-    guard_ = new TextBoxGuard(this);
     CreateControls();
     TextEscapeGuard::GuardTexts(*this);
-    for (QLineEdit* box : boxes_) guard_->attach(*box);
+    for (QLineEdit* box : boxes_) load_.GuardTextBoxes({box});
     ApplyCaptions();
     ShowLines();
-    loaded_ = true;
+    // Closing by the close box leaves no box, so what was typed is stored here.
+    load_.OnClose([this] { CommitOpenEditor(); });
+    load_.Loaded();
 }
 
-FrmEmbMsg::~FrmEmbMsg() { Unload(); }
+FrmEmbMsg::~FrmEmbMsg() = default;
 
 void FrmEmbMsg::CreateControls() {
     Text1 = new QLineEdit(this);
@@ -149,18 +149,5 @@ bool FrmEmbMsg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrmEmbMsg::CloseWindow() { CloseEditorWindow(*this); }
-
-void FrmEmbMsg::Unload() {
-    if (!loaded_) return;
-    loaded_ = false;
-    for (QLineEdit* box : boxes_) guard_->detach(*box);
-}
-
-void FrmEmbMsg::closeEvent(QCloseEvent* event) {
-    // Closing by the close box leaves no box, so what was typed is stored here.
-    CommitOpenEditor();
-    Unload();
-    event->accept();
-}
 
 }  // namespace tvr7::gui

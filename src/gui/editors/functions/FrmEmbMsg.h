@@ -4,6 +4,7 @@
 #include <array>
 
 #include "gui/common/Captions.h"
+#include "gui/common/EditorLoad.h"
 #include "gui/common/EditorWindow.h"
 
 class QKeyEvent;
@@ -16,7 +17,6 @@ class Document;
 
 namespace tvr7::gui {
 
-class TextBoxGuard;
 
 // The two lines of the embedded message the radio shows. A line is stored as soon as its box is
 // left: 32 characters as they are, a shorter text followed by a NUL and blanks.
@@ -31,7 +31,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     static constexpr int kLines = 2;
@@ -43,7 +42,6 @@ private:
     int LineOf(const QObject* box) const;
     bool HandleKeyPress(const QKeyEvent& key);
     void CloseWindow();
-    void Unload();
 
     core::Document& document_;
     const CaptionTables& captions_;
@@ -55,8 +53,7 @@ private:
     // Typed into since the line was last stored.
     std::array<bool, kLines> edited_{};
 
-    TextBoxGuard* guard_ = nullptr;
-    bool loaded_ = false;
+    EditorLoad load_{*this};
 };
 
 }  // namespace tvr7::gui

@@ -14,6 +14,7 @@
 #include "core/model/Document.h"
 #include "core/view/KeyTexts.h"
 #include "gui/common/EditorFrame.h"
+#include "gui/common/FormRow.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
 #include "gui/common/Twips.h"
@@ -37,11 +38,11 @@ FrmKeyAssignm::FrmKeyAssignm(core::Document& document, const CaptionTables& capt
     ListWheelGuard::GuardLists(*this);
     ApplyCaptions();
     RunGuarded(document_, "FrmKeyAssignm_Form_LoadError", [this] { SetShowData(); });
-    document_.views.keys = this;
-    loaded_ = true;
+    load_.RegisterView<core::KeyView>(document_.views.keys, this);
+    load_.Loaded();
 }
 
-FrmKeyAssignm::~FrmKeyAssignm() { Unload(); }
+FrmKeyAssignm::~FrmKeyAssignm() = default;
 
 void FrmKeyAssignm::CreateControls() {
     auto* fields = new QGridLayout;
@@ -54,13 +55,8 @@ void FrmKeyAssignm::CreateControls() {
         connect(list, &QComboBox::currentIndexChanged, this, [this, key] { KeyChosen(key); });
         // Choosing the entry already shown is a choice as well.
         connect(list, &QComboBox::activated, this, [this, key] { KeyChosen(key); });
-        auto* label = new QLabel(this);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setBuddy(list);
-        fields->addWidget(label, key, 0);
-        fields->addWidget(list, key, 1);
         Combo1[static_cast<size_t>(key)] = list;
-        labels_[static_cast<size_t>(key)] = label;
+        labels_[static_cast<size_t>(key)] = AddFormRow(*fields, *list, key);
     }
     Combo2 = new QComboBox(this);
     Combo2->setObjectName("Combo2");
@@ -176,17 +172,6 @@ bool FrmKeyAssignm::eventFilter(QObject* watched, QEvent* event) {
 void FrmKeyAssignm::CloseClicked() {
     RunGuarded(document_, "FrmKeyAssignm_CommandClose_ClickError", [this] { CommitOpenEditor(); });
     CloseEditorWindow(*this);
-}
-
-void FrmKeyAssignm::Unload() {
-    if (!loaded_) return;
-    loaded_ = false;
-    if (document_.views.keys == this) document_.views.keys = nullptr;
-}
-
-void FrmKeyAssignm::closeEvent(QCloseEvent* event) {
-    Unload();
-    event->accept();
 }
 
 }  // namespace tvr7::gui

@@ -6,6 +6,7 @@
 
 #include "core/model/Views.h"
 #include "gui/common/Captions.h"
+#include "gui/common/EditorLoad.h"
 #include "gui/common/EditorWindow.h"
 
 class QComboBox;
@@ -33,7 +34,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     static constexpr int kKeyCount = 4;
@@ -51,7 +51,6 @@ private:
     void ValidateKey(int key);
     void KeyChosen(int key);
     void CloseClicked();
-    void Unload();
 
     core::Document& document_;
     const CaptionTables& captions_;
@@ -62,7 +61,7 @@ private:
     QPushButton* CommandClose = nullptr;
 
     bool showing_ = false;
-    bool loaded_ = false;
+    EditorLoad load_{*this};
 };
 
 }  // namespace tvr7::gui

@@ -21,10 +21,12 @@
 #include "core/model/Document.h"
 #include "core/model/Frequency.h"
 #include "core/view/FunctionSetupTexts.h"
+#include "gui/common/CommonButtons.h"
+#include "gui/common/DtmfKeyFilter.h"
 #include "gui/common/EditorFrame.h"
+#include "gui/common/FormRow.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
-#include "gui/common/TextBoxGuard.h"
 #include "gui/common/TextEscapeGuard.h"
 #include "gui/common/TextKeys.h"
 #include "gui/common/Twips.h"
@@ -47,20 +49,6 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const QBrush& brush) {
     QPalette palette = widget.palette();
     palette.setBrush(role, brush);
     widget.setPalette(palette);
-}
-
-// The code boxes take DTMF digits only; a-d are taken as A-D.
-enum class CodeKey { Pass, Discard, Upper };
-
-CodeKey ClassifyCodeKey(const QKeyEvent& key) {
-    if (IsRefusedTextKey(key)) return CodeKey::Discard;
-    QString text = key.text();
-    if (text.isEmpty()) return CodeKey::Pass;
-    char16_t c = text.at(0).unicode();
-    if (c < 32 || c == 127) return CodeKey::Pass;
-    if (c >= 'a' && c <= 'd') return CodeKey::Upper;
-    bool allowed = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'D') || c == '*' || c == '#';
-    return allowed ? CodeKey::Pass : CodeKey::Discard;
 }
 
 bool IsMiddleButtonEvent(const QEvent& event) {
@@ -120,7 +108,6 @@ FrmOptFeatures::FrmOptFeatures(core::Document& document, const CaptionTables& ca
         {"botCode", "Begin of TX", &OptionFeatures::botCode},
         {"eotCode", "End of TX", &OptionFeatures::eotCode},
     };
-    guard_ = new TextBoxGuard(this);
     CreateControls();
     ListWheelGuard::GuardLists(*this);
     TextEscapeGuard::GuardTexts(*this);
@@ -128,13 +115,13 @@ FrmOptFeatures::FrmOptFeatures(core::Document& document, const CaptionTables& ca
         FillLists();
         ApplyCaptions();
         ShowRecord();
-        for (CodeBox& code : codes_) guard_->attach(*code.box);
+        for (CodeBox& code : codes_) load_.GuardTextBoxes({code.box});
         CheckOf("bandExtension").box->setEnabled(document_.band.isUhf());
     });
-    loaded_ = true;
+    load_.Loaded();
 }
 
-FrmOptFeatures::~FrmOptFeatures() { Unload(); }
+FrmOptFeatures::~FrmOptFeatures() = default;
 
 // ---- building ----
 
@@ -142,9 +129,6 @@ void FrmOptFeatures::CreateList(List& list) {
     list.box = new QComboBox(this);
     list.box->setObjectName(list.field);
     list.box->setMinimumWidth(TwipsToPixelsX(*this, kListWidthTwips));
-    list.label = new QLabel(this);
-    list.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    list.label->setBuddy(list.box);
     List* target = &list;
     connect(list.box, &QComboBox::currentIndexChanged, this, [this, target] {
         RunGuarded(document_, "FrmOptFeatures_Combo_ClickError", [&] { ListClicked(*target); });
@@ -167,15 +151,6 @@ void FrmOptFeatures::CreateCodeBox(CodeBox& code) {
     code.box->setAttribute(Qt::WA_InputMethodEnabled, false);
     code.box->setAcceptDrops(false);
     code.box->installEventFilter(this);
-    code.label = new QLabel(this);
-    code.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    code.label->setBuddy(code.box);
-}
-
-void FrmOptFeatures::AddRow(QGridLayout& layout, QLabel& label, QWidget& control) {
-    int row = layout.rowCount();
-    layout.addWidget(&label, row, 0);
-    layout.addWidget(&control, row, 1);
 }
 
 QGroupBox* FrmOptFeatures::CreateFrame(const char* name) {
@@ -210,15 +185,17 @@ void FrmOptFeatures::LayOut() {
          {"timeOutTimer", "totWarningTime", "squelchLevel", "voicePrompt", "batterySave",
           "tailEliminationType", "noSignallingTailElimination"}) {
         List& list = ListOf(field);
-        AddRow(*main, *list.label, *list.box);
+        list.label = AddFormRow(*main, *list.box);
     }
     main->addWidget(CheckOf("alertLocked").box, main->rowCount(), 1);
     main->addWidget(CheckOf("bandExtension").box, main->rowCount(), 1);
 
     QGridLayout* vox = grid();
     vox->addWidget(CheckOf("voxEnabled").box, 0, 0, 1, 2);
-    AddRow(*vox, *ListOf("voxLevel").label, *ListOf("voxLevel").box);
-    AddRow(*vox, *ListOf("voxDelay").label, *ListOf("voxDelay").box);
+    for (const char* field : {"voxLevel", "voxDelay"}) {
+        List& list = ListOf(field);
+        list.label = AddFormRow(*vox, *list.box);
+    }
     vox->addWidget(CheckOf("voxCancelOperation").box, vox->rowCount(), 0, 1, 2);
     vox->addWidget(CheckOf("voxProceedTone").box, vox->rowCount(), 0, 1, 2);
     vox->setRowStretch(vox->rowCount(), 1);
@@ -231,8 +208,7 @@ void FrmOptFeatures::LayOut() {
     for (const char* field : {"micSensitivity", "micNoiseReduction", "callResponse"}) {
         List& list = ListOf(field);
         list.box->setParent(hiddenControls_);
-        list.label->setParent(hiddenControls_);
-        AddRow(*hidden, *list.label, *list.box);
+        list.label = AddFormRow(*hidden, *list.box);
     }
     for (const char* name : {"beep", "scramblerActivation", "scramblerBackup", "functionLocked",
                              "resetAllowed", "compander", "frequencyShow"}) {
@@ -240,9 +216,11 @@ void FrmOptFeatures::LayOut() {
         hidden->addWidget(CheckOf(name).box, hidden->rowCount(), 1);
     }
     QGridLayout* ptt = grid();
-    AddRow(*ptt, *ListOf("pttIdType").label, *ListOf("pttIdType").box);
-    AddRow(*ptt, *ListOf("pttIdTiming").label, *ListOf("pttIdTiming").box);
-    for (CodeBox& code : codes_) AddRow(*ptt, *code.label, *code.box);
+    for (const char* field : {"pttIdType", "pttIdTiming"}) {
+        List& list = ListOf(field);
+        list.label = AddFormRow(*ptt, *list.box);
+    }
+    for (CodeBox& code : codes_) code.label = AddFormRow(*ptt, *code.box);
     FramePttId->setLayout(ptt);
     FramePttId->setParent(hiddenControls_);
     hidden->addWidget(FramePttId, hidden->rowCount(), 0, 1, 2);
@@ -275,11 +253,7 @@ FrmOptFeatures::Check& FrmOptFeatures::CheckOf(std::string_view name) {
 }
 
 std::vector<std::string> FrmOptFeatures::ListCaptions(std::string_view field) const {
-    std::vector<std::string> items;
-    for (const Caption& entry : captions_.window(kWindowName).list(field)) {
-        items.push_back(entry.in(document_.language()));
-    }
-    return items;
+    return CaptionTexts(captions_.window(kWindowName).list(field), document_.language());
 }
 
 void FrmOptFeatures::FillLists() {
@@ -304,7 +278,7 @@ void FrmOptFeatures::ApplyCaptions() {
     FrameVOX->setTitle(Q(texts.control("VOX Setting").in(language)));
     FramePttId->setTitle(Q(texts.control("PTT ID").in(language)));
     FrameMode->setTitle(Q(texts.control("Mode").in(language)));
-    CommandClose->setText(Q(captions_.common.close.in(language)));
+    ApplyCloseHelpCaptions(*this, captions_.common, language);
 }
 
 // ---- showing the record ----
@@ -458,16 +432,7 @@ bool FrmOptFeatures::HandleCodeKey(QLineEdit& box, const QKeyEvent& key) {
         focusNextChild();
         return true;
     }
-    switch (ClassifyCodeKey(key)) {
-        case CodeKey::Pass:
-            return false;
-        case CodeKey::Upper:
-            box.insert(key.text().toUpper());
-            return true;
-        case CodeKey::Discard:
-            return true;
-    }
-    return true;
+    return FilterDtmfKey(box, key);
 }
 
 bool FrmOptFeatures::eventFilter(QObject* watched, QEvent* event) {
@@ -491,16 +456,5 @@ bool FrmOptFeatures::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrmOptFeatures::CloseClicked() { CloseEditorWindow(*this); }
-
-void FrmOptFeatures::Unload() {
-    if (!loaded_) return;
-    loaded_ = false;
-    for (CodeBox& code : codes_) guard_->detach(*code.box);
-}
-
-void FrmOptFeatures::closeEvent(QCloseEvent* event) {
-    Unload();
-    event->accept();
-}
 
 }  // namespace tvr7::gui

@@ -7,6 +7,7 @@
 
 #include "core/model/RadioData.h"
 #include "gui/common/Captions.h"
+#include "gui/common/EditorLoad.h"
 #include "gui/common/EditorWindow.h"
 
 class QCheckBox;
@@ -23,8 +24,6 @@ class Document;
 }
 
 namespace tvr7::gui {
-
-class TextBoxGuard;
 
 // The Function Setup window: the radio-wide settings, stored into the record at each change.
 // Several settings are carried without being shown; they are displayed and stored all the same.
@@ -43,7 +42,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // How a list's selection becomes its field.
@@ -76,7 +74,6 @@ private:
     void CreateList(List& list);
     void CreateCheck(Check& check);
     void CreateCodeBox(CodeBox& code);
-    void AddRow(QGridLayout& layout, QLabel& label, QWidget& control);
     QGroupBox* CreateFrame(const char* name);
     void LayOut();
     void FillLists();
@@ -100,7 +97,6 @@ private:
     void CheckClicked(Check& check);
     bool HandleCodeKey(QLineEdit& box, const QKeyEvent& key);
     void CloseClicked();
-    void Unload();
 
     core::Document& document_;
     const CaptionTables& captions_;
@@ -114,8 +110,7 @@ private:
     QWidget* hiddenControls_ = nullptr;
     QPushButton* CommandClose = nullptr;
 
-    TextBoxGuard* guard_ = nullptr;
-    bool loaded_ = false;
+    EditorLoad load_{*this};
 };
 
 }  // namespace tvr7::gui

@@ -14,6 +14,7 @@
 #include "gui/common/Captions.h"
 #include "gui/common/CommonButtons.h"
 #include "gui/common/EditorFrame.h"
+#include "gui/common/FormRow.h"
 #include "gui/common/ListItems.h"
 #include "gui/common/ListWheelGuard.h"
 #include "gui/common/Twips.h"
@@ -43,25 +44,17 @@ FrmScanInfo::FrmScanInfo(core::Document& document, const CaptionTables& captions
     FillTimeLists();
     ApplyCaptions();
     ShowRecord();
-    document_.views.scan = this;
-    loaded_ = true;
+    load_.RegisterView<core::ScanView>(document_.views.scan, this);
+    load_.Loaded();
 }
 
-FrmScanInfo::~FrmScanInfo() { Unload(); }
+FrmScanInfo::~FrmScanInfo() = default;
 
 QComboBox* FrmScanInfo::CreateList(const QString& name) {
     auto* list = new QComboBox(this);
     list->setObjectName(name);
     list->setMinimumWidth(TwipsToPixelsX(*this, kListWidthTwips));
     return list;
-}
-
-void FrmScanInfo::AddRow(QGridLayout& layout, int row, QLabel*& label, QComboBox& list) {
-    label = new QLabel(this);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setBuddy(&list);
-    layout.addWidget(label, row, 0);
-    layout.addWidget(&list, row, 1);
 }
 
 void FrmScanInfo::CreateControls() {
@@ -95,21 +88,21 @@ void FrmScanInfo::CreateControls() {
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
     int row = 0;
-    AddRow(*fields, row++, Label1, *Combo1);
+    Label1 = AddFormRow(*fields, *Combo1, row++);
     for (int group = 1; group <= core::kGroupCount; ++group) {
         auto g = static_cast<size_t>(group - 1);
-        AddRow(*fields, row++, Label2[g], *Combo2[g]);
+        Label2[g] = AddFormRow(*fields, *Combo2[g], row++);
         // Only group 1 is offered; the others exist and behave alike.
         if (group > 1) {
             Label2[g]->hide();
             Combo2[g]->hide();
         }
     }
-    AddRow(*fields, row++, Label3[kLookBackA], *Combo3[kLookBackA]);
-    AddRow(*fields, row++, Label3[kLookBackB], *Combo3[kLookBackB]);
-    AddRow(*fields, row++, Label4, *Combo4);
-    AddRow(*fields, row++, Label3[kDropout], *Combo3[kDropout]);
-    AddRow(*fields, row++, Label3[kDwell], *Combo3[kDwell]);
+    Label3[kLookBackA] = AddFormRow(*fields, *Combo3[kLookBackA], row++);
+    Label3[kLookBackB] = AddFormRow(*fields, *Combo3[kLookBackB], row++);
+    Label4 = AddFormRow(*fields, *Combo4, row++);
+    Label3[kDropout] = AddFormRow(*fields, *Combo3[kDropout], row++);
+    Label3[kDwell] = AddFormRow(*fields, *Combo3[kDwell], row++);
     fields->setColumnStretch(2, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -139,11 +132,8 @@ void FrmScanInfo::ApplyCaptions() {
             text(core::kScanTimeCaptions[static_cast<size_t>(index)]));
     }
     Label4->setText(text("Revert Channel"));
-    std::vector<std::string> modes;
-    for (const core::Caption& mode : texts_.list("priorityMode"))
-        modes.push_back(mode.in(language));
     const QSignalBlocker blocker(Combo1);
-    SetItemsInPlace(*Combo1, modes);
+    FillList(*Combo1, texts_.list("priorityMode"), language);
     ApplyCloseHelpCaptions(*this, captions_.common, language);
 }
 
@@ -280,19 +270,6 @@ void FrmScanInfo::Combo4_Click() {
             return;
         }
     }
-}
-
-// ---- the window ----
-
-void FrmScanInfo::Unload() {
-    if (!loaded_) return;
-    loaded_ = false;
-    if (document_.views.scan == this) document_.views.scan = nullptr;
-}
-
-void FrmScanInfo::closeEvent(QCloseEvent* event) {
-    Unload();
-    event->accept();
 }
 
 }  // namespace tvr7::gui

@@ -8,6 +8,7 @@
 #include "gui/common/Captions.h"
 #include "core/model/RecordOperations.h"
 #include "core/model/Views.h"
+#include "gui/common/EditorLoad.h"
 #include "gui/common/EditorWindow.h"
 
 class QComboBox;
@@ -38,9 +39,6 @@ public:
     // Every choice is stored when it is made; nothing waits.
     void CommitOpenEditor() override {}
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     enum TimeList { kLookBackA = 0, kLookBackB = 1, kDropout = 2, kDwell = 3 };
 
@@ -48,7 +46,6 @@ private:
 
     void CreateControls();
     QComboBox* CreateList(const QString& name);
-    void AddRow(QGridLayout& layout, int row, QLabel*& label, QComboBox& list);
     void ApplyCaptions();
     void FillTimeLists();
     void ShowRecord();
@@ -65,7 +62,6 @@ private:
     void Combo2_Click(int group);
     void Combo3_Click(int index);
     void Combo4_Click();
-    void Unload();
 
     core::Document& document_;
     const WindowCaptions& texts_;
@@ -84,7 +80,7 @@ private:
 
     // The revert codes the list offers now, by list position.
     std::vector<int> revertCodes_;
-    bool loaded_ = false;
+    EditorLoad load_{*this};
 };
 
 }  // namespace tvr7::gui
