@@ -27,7 +27,10 @@ class TextBoxGuard;
 
 // The channel detail window: every editable field of one channel position. It follows the
 // grid's edit row, and its own channel selector moves that row. Stores at once.
-class FrmCHInfoEdit : public QWidget, public EditorWindow, private core::ChannelDetailView {
+class FrmCHInfoEdit : public QWidget,
+                      public EditorWindow,
+                      private core::ChannelDetailView,
+                      private core::DocumentView {
     Q_OBJECT
 public:
     FrmCHInfoEdit(core::Document& document, ChannelEditState& state, QWidget* parent = nullptr);
@@ -64,6 +67,10 @@ private:
     static constexpr int kCheckCount = 3;
 
     void RedisplayChannel() override;
+    // The channel of the shared edit row again.
+    void ShowDocumentAgain() override;
+    // The step of a store into the selected channel.
+    core::StepName EditStep() const;
 
     void CreateControls();
     QComboBox* CreateList(int index, bool editable);

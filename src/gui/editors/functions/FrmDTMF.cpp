@@ -114,6 +114,7 @@ FrmDTMF::FrmDTMF(core::Document& document, const CaptionTables& captions, QWidge
     for (QLineEdit* box : Text1) guard_->attach(*box);
     for (QLineEdit* box : {Text2, Text3, Text4}) guard_->attach(*box);
     ShowRecord();
+    document_.views.Register(*this);
     loaded_ = true;
     loading_ = false;
 }
@@ -127,7 +128,7 @@ QComboBox* FrmDTMF::CreateList(int index) {
     list->setObjectName(QStringLiteral("Combo1_%1").arg(index));
     list->setMinimumWidth(TwipsToPixelsX(*this, kControlWidthTwips));
     connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
-        RunGuarded(document_, "FrmDTMF_Combo1_Click", [&] { Combo1_Click(index); });
+        RunGuarded(document_, "FrmDTMF_Combo1_Click", core::steps::EditDtmf(), [&] { Combo1_Click(index); });
     });
     Combo1[static_cast<size_t>(index)] = list;
     return list;
@@ -218,14 +219,14 @@ void FrmDTMF::CreateControls() {
         auto* check = new QCheckBox(this);
         check->setObjectName(QStringLiteral("Check1_%1").arg(i));
         connect(check, &QCheckBox::toggled, this, [this, i] {
-            RunGuarded(document_, "FrmDTMF_Check1_Click", [&] { Check1_Click(i); });
+            RunGuarded(document_, "FrmDTMF_Check1_Click", core::steps::EditDtmf(), [&] { Check1_Click(i); });
         });
         Check1[static_cast<size_t>(i)] = check;
     }
     for (int i = 0; i < kCodeCount; ++i) {
         QLineEdit* box = CreateBox(QStringLiteral("Text1_%1").arg(i), kCodeLength);
         connect(box, &QLineEdit::textChanged, this, [this, i] {
-            RunGuarded(document_, "FrmDTMF_Text1_Change", [&] { Text1_Change(i); });
+            RunGuarded(document_, "FrmDTMF_Text1_Change", core::steps::EditDtmf(), [&] { Text1_Change(i); });
         });
         Text1[static_cast<size_t>(i)] = box;
     }
@@ -234,7 +235,7 @@ void FrmDTMF::CreateControls() {
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text2));
     Text3 = CreateBox("Text3", kSelfIdLength);
     connect(Text3, &QLineEdit::textChanged, this,
-            [this] { RunGuarded(document_, "FrmDTMF_Text3_Change", [&] { Text3_Change(); }); });
+            [this] { RunGuarded(document_, "FrmDTMF_Text3_Change", core::steps::EditDtmf(), [&] { Text3_Change(); }); });
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName("SSTab1");
@@ -287,7 +288,7 @@ void FrmDTMF::InitGrid() {
     Grid->installEventFilter(this);
     connect(Grid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
         if (loading_ || row < 0 || column < 0) return;
-        RunGuarded(document_, "FrmDTMF_Grid_EnterCell", [&] { EnterCell(row + 1, column); });
+        RunGuarded(document_, "FrmDTMF_Grid_EnterCell", core::steps::EditDtmf(), [&] { EnterCell(row + 1, column); });
     });
     for (QScrollBar* bar : {Grid->horizontalScrollBar(), Grid->verticalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, &FrmDTMF::PlaceEditor);
@@ -387,20 +388,14 @@ std::int16_t& FrmDTMF::ListField(int index) const {
 
 void FrmDTMF::SelectList(int index, int entry) {
     QComboBox& list = *Combo1[static_cast<size_t>(index)];
-    {
-        const QSignalBlocker blocker(&list);
-        list.setCurrentIndex(entry >= 0 && entry < list.count() ? entry : -1);
-    }
-    RunGuarded(document_, "FrmDTMF_Combo1_Click", [&] { Combo1_Click(index); });
+    const QSignalBlocker blocker(&list);
+    list.setCurrentIndex(entry >= 0 && entry < list.count() ? entry : -1);
 }
 
 void FrmDTMF::SetCheck(int index, bool checked) {
     QCheckBox& check = *Check1[static_cast<size_t>(index)];
-    {
-        const QSignalBlocker blocker(&check);
-        check.setChecked(checked);
-    }
-    RunGuarded(document_, "FrmDTMF_Check1_Click", [&] { Check1_Click(index); });
+    const QSignalBlocker blocker(&check);
+    check.setChecked(checked);
 }
 
 void FrmDTMF::ShowRecord() {
@@ -426,12 +421,8 @@ void FrmDTMF::ShowRecord() {
         &dtmf.dtmfBotCode, &dtmf.dtmfEotCode, &dtmf.remoteStunCode, &dtmf.remoteKillCode};
     for (int index = 0; index < kCodeCount; ++index) {
         QLineEdit& box = *Text1[static_cast<size_t>(index)];
-        {
-            const QSignalBlocker blocker(&box);
-            box.setText(ShownCode(codes[static_cast<size_t>(index)]->fieldText()));
-        }
-        // The cleaned code goes back into the field.
-        RunGuarded(document_, "FrmDTMF_Text1_Change", [&] { Text1_Change(index); });
+        const QSignalBlocker blocker(&box);
+        box.setText(ShownCode(codes[static_cast<size_t>(index)]->fieldText()));
     }
     Text2->setText(Q(dtmf.selfId.fieldText()).trimmed());
     {
@@ -439,6 +430,13 @@ void FrmDTMF::ShowRecord() {
         Text3->setText(Q(dtmf.stunCode.fieldText()));
     }
     ShowAutodial();
+}
+
+void FrmDTMF::ShowDocumentAgain() {
+    editRow_ = 0;
+    Text4->hide();
+    const QScopedValueRollback loading(loading_, true);
+    ShowRecord();
 }
 
 void FrmDTMF::ShowAutodial() {
@@ -552,9 +550,9 @@ void FrmDTMF::StoreAutodial() {
 void FrmDTMF::CommitOpenEditor() {
     if (!loaded_) return;
     if (QApplication::focusWidget() == Text2) {
-        RunGuarded(document_, "FrmDTMF_Text2_Validate", [&] { StoreSelfId(); });
+        RunGuarded(document_, "FrmDTMF_Text2_Validate", core::steps::EditDtmf(), [&] { StoreSelfId(); });
     }
-    if (editRow_ != 0) RunGuarded(document_, "FrmDTMF_Text4_Validate", [&] { StoreAutodial(); });
+    if (editRow_ != 0) RunGuarded(document_, "FrmDTMF_Text4_Validate", core::steps::EditDtmf(), [&] { StoreAutodial(); });
 }
 
 // ---- keys and focus ----
@@ -596,16 +594,16 @@ bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             Grid->currentRow() >= 0) {
-            RunGuarded(document_, "FrmDTMF_Grid_EnterCell",
+            RunGuarded(document_, "FrmDTMF_Grid_EnterCell", core::steps::EditDtmf(),
                        [&] { EnterCell(Grid->currentRow() + 1, Grid->currentColumn()); });
             return true;
         }
     }
     if (loaded_ && event->type() == QEvent::FocusOut) {
         if (watched == Text2) {
-            RunGuarded(document_, "FrmDTMF_Text2_LostFocus", [&] { StoreSelfId(); });
+            RunGuarded(document_, "FrmDTMF_Text2_LostFocus", core::steps::EditDtmf(), [&] { StoreSelfId(); });
         } else if (watched == Text4 && editRow_ != 0) {
-            RunGuarded(document_, "FrmDTMF_Text4_LostFocus", [&] { StoreAutodial(); });
+            RunGuarded(document_, "FrmDTMF_Text4_LostFocus", core::steps::EditDtmf(), [&] { StoreAutodial(); });
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -616,6 +614,7 @@ bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
 void FrmDTMF::Unload() {
     if (!loaded_) return;
     loaded_ = false;
+    document_.views.Unregister(*this);
     for (QLineEdit* box : Text1) guard_->detach(*box);
     for (QLineEdit* box : {Text2, Text3, Text4}) guard_->detach(*box);
 }

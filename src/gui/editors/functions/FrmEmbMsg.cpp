@@ -47,6 +47,7 @@ FrmEmbMsg::FrmEmbMsg(core::Document& document, const CaptionTables& captions, QW
     for (QLineEdit* box : boxes_) guard_->attach(*box);
     ApplyCaptions();
     ShowLines();
+    document_.views.Register(*this);
     loaded_ = true;
 }
 
@@ -120,7 +121,7 @@ int FrmEmbMsg::LineOf(const QObject* box) const {
 }
 
 void FrmEmbMsg::CommitOpenEditor() {
-    RunGuarded(document_, "FrmEmbMsg_ValidateError", [this] {
+    RunGuarded(document_, "FrmEmbMsg_ValidateError", core::steps::EditEmbeddedMessage(), [this] {
         for (int line = 0; line < kLines; ++line) {
             if (edited_[static_cast<std::size_t>(line)]) StoreLine(line);
         }
@@ -144,7 +145,11 @@ bool FrmEmbMsg::eventFilter(QObject* watched, QEvent* event) {
                    [&] { handled = HandleKeyPress(*static_cast<QKeyEvent*>(event)); });
         if (handled) return true;
     } else if (event->type() == QEvent::FocusOut) {
-        RunGuarded(document_, "FrmEmbMsg_Text_LostFocusError", [this, line] { StoreLine(line); });
+        // A line left unchanged keeps its bytes, so merely visiting it changes nothing.
+        RunGuarded(document_, "FrmEmbMsg_Text_LostFocusError", core::steps::EditEmbeddedMessage(),
+                   [this, line] {
+                       if (edited_[static_cast<std::size_t>(line)]) StoreLine(line);
+                   });
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -154,6 +159,7 @@ void FrmEmbMsg::CloseWindow() { CloseEditorWindow(*this); }
 void FrmEmbMsg::Unload() {
     if (!loaded_) return;
     loaded_ = false;
+    document_.views.Unregister(*this);
     for (QLineEdit* box : boxes_) guard_->detach(*box);
 }
 

@@ -138,6 +138,7 @@ FrmOptFeatures::FrmOptFeatures(core::Document& document, const CaptionTables& ca
         for (CodeBox& code : codes_) guard_->attach(*code.box);
         CheckOf("bandExtension").box->setEnabled(document_.band.isUhf());
     });
+    document_.views.Register(*this);
     loaded_ = true;
 }
 
@@ -154,7 +155,8 @@ void FrmOptFeatures::CreateList(List& list) {
     list.label->setBuddy(list.box);
     List* target = &list;
     connect(list.box, &QComboBox::currentIndexChanged, this, [this, target] {
-        RunGuarded(document_, "FrmOptFeatures_Combo_ClickError", [&] { ListClicked(*target); });
+        RunGuarded(document_, "FrmOptFeatures_Combo_ClickError", core::steps::EditFunctionSetup(),
+                   [&] { ListClicked(*target); });
     });
 }
 
@@ -163,7 +165,8 @@ void FrmOptFeatures::CreateCheck(Check& check) {
     check.box->setObjectName(check.name);
     Check* target = &check;
     connect(check.box, &QCheckBox::toggled, this, [this, target] {
-        RunGuarded(document_, "FrmOptFeatures_Check_ClickError", [&] { CheckClicked(*target); });
+        RunGuarded(document_, "FrmOptFeatures_Check_ClickError", core::steps::EditFunctionSetup(),
+                   [&] { CheckClicked(*target); });
     });
 }
 
@@ -333,20 +336,14 @@ bool FrmOptFeatures::NotInComboList(const QComboBox& list, int index) {
 }
 
 void FrmOptFeatures::ShowEntry(List& list, int entry) {
-    {
-        const QSignalBlocker blocker(list.box);
-        list.box->setCurrentIndex(entry >= 0 && entry < list.box->count() ? entry : -1);
-    }
     // A value without an entry shows nothing and stays stored until the user picks one.
-    SaveOptFeat(list);
+    const QSignalBlocker blocker(list.box);
+    list.box->setCurrentIndex(entry >= 0 && entry < list.box->count() ? entry : -1);
 }
 
 void FrmOptFeatures::ShowCheck(Check& check, bool on) {
-    {
-        const QSignalBlocker blocker(check.box);
-        check.box->setChecked(on);
-    }
-    CheckClicked(check);
+    const QSignalBlocker blocker(check.box);
+    check.box->setChecked(on);
 }
 
 void FrmOptFeatures::ShowRecord() {
@@ -387,17 +384,17 @@ void FrmOptFeatures::ShowRecord() {
         int index = options.*list.member;
         ShowEntry(list, NotInComboList(*list.box, index) || index < 0 ? 0 : index);
     }
+    EnablePttIdCodes(options.pttIdTiming);
     for (CodeBox& code : codes_) {
         code.box->setText(Q((options.*code.member).fieldText()));
     }
 
     ShowCheck(CheckOf("voxEnabled"), options.voxEnabled != 0);
+    EnableVOX(options.voxEnabled != 0 ? 1 : 0);
     List& voxLevel = ListOf("voxLevel");
     ShowEntry(voxLevel, itemAtOrFirst(voxLevel, options.voxLevel - 1));
     ShowEntry(ListOf("voxDelay"), options.voxDelay);
-    List& response = ListOf("callResponse");
-    if (options.callResponse > 5) document_.WorkingRecord.options.callResponse = 0;
-    ShowEntry(response, document_.WorkingRecord.options.callResponse);
+    ShowEntry(ListOf("callResponse"), options.callResponse);
     ShowCheck(CheckOf("bandExtension"), flags.bandExtension != 0);
 }
 
@@ -485,10 +482,13 @@ void FrmOptFeatures::ListClicked(List& list) { SaveOptFeat(list); }
 void FrmOptFeatures::CheckClicked(Check& check) { SaveOptFeat(check); }
 
 void FrmOptFeatures::CommitOpenEditor() {
-    QWidget* focus = QApplication::focusWidget();
-    for (const CodeBox& code : codes_) {
-        if (focus == code.box) SaveOptFeat(code);
-    }
+    RunGuarded(document_, "FrmOptFeatures_Text_ValidateError", core::steps::EditFunctionSetup(),
+               [this] {
+                   QWidget* focus = QApplication::focusWidget();
+                   for (const CodeBox& code : codes_) {
+                       if (focus == code.box) SaveOptFeat(code);
+                   }
+               });
 }
 
 bool FrmOptFeatures::HandleCodeKey(QLineEdit& box, const QKeyEvent& key) {
@@ -516,13 +516,15 @@ bool FrmOptFeatures::eventFilter(QObject* watched, QEvent* event) {
         }
         if (event->type() == QEvent::KeyPress) {
             bool handled = false;
-            RunGuarded(document_, "FrmOptFeatures_Text_KeyPressError", [&] {
+            RunGuarded(document_, "FrmOptFeatures_Text_KeyPressError",
+                       core::steps::EditFunctionSetup(), [&] {
                 handled = HandleCodeKey(*code.box, *static_cast<QKeyEvent*>(event));
             });
             if (handled) return true;
         } else if (event->type() == QEvent::FocusOut &&
                    static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-            RunGuarded(document_, "FrmOptFeatures_Text_LostFocusError", [&] { SaveOptFeat(code); });
+            RunGuarded(document_, "FrmOptFeatures_Text_LostFocusError",
+                       core::steps::EditFunctionSetup(), [&] { SaveOptFeat(code); });
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -533,6 +535,7 @@ void FrmOptFeatures::CloseClicked() { CloseEditorWindow(*this); }
 void FrmOptFeatures::Unload() {
     if (!loaded_) return;
     loaded_ = false;
+    document_.views.Unregister(*this);
     for (CodeBox& code : codes_) guard_->detach(*code.box);
 }
 
