@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/StepNames.h"
 #include "core/model/Views.h"
 #include "gui/common/EditorWindow.h"
 #include "gui/editors/channels/ChannelEditState.h"

@@ -394,7 +394,7 @@ void FrmOptFeatures::ShowRecord() {
     List& voxLevel = ListOf("voxLevel");
     ShowEntry(voxLevel, itemAtOrFirst(voxLevel, options.voxLevel - 1));
     ShowEntry(ListOf("voxDelay"), options.voxDelay);
-    ShowEntry(ListOf("callResponse"), options.callResponse);
+    ShowEntry(ListOf("callResponse"), options.callResponse > 5 ? 0 : options.callResponse);
     ShowCheck(CheckOf("bandExtension"), flags.bandExtension != 0);
 }
 
