@@ -78,8 +78,7 @@ TEST_F(EditHistoryTest, TheOutermostNamedEventThatChangedTheDocumentNamesTheStep
          "Delete Channel 12"},
         {"a toolbar button running the named command",
          [this] {
-             Unnamed(
-                 [&] { Event(steps::DeleteChannel(12), [&] { AddChannel(12, "446.1"); }); });
+             Unnamed([&] { Event(steps::DeleteChannel(12), [&] { AddChannel(12, "446.1"); }); });
          },
          "Delete Channel 12"},
         {"a named event that changed nothing before the one that did",
@@ -93,11 +92,10 @@ TEST_F(EditHistoryTest, TheOutermostNamedEventThatChangedTheDocumentNamesTheStep
         {"an outer command around a named store",
          [this] {
              Event(steps::ImportChannels(),
-                     [&] { Event(steps::EditChannel(4), [&] { AddChannel(4, "446.2"); }); });
+                   [&] { Event(steps::EditChannel(4), [&] { AddChannel(4, "446.2"); }); });
          },
          "Import Channels"},
-        {"a change nobody named", [this] { Unnamed([&] { AddChannel(5, "446.3"); }); },
-         "Edit"},
+        {"a change nobody named", [this] { Unnamed([&] { AddChannel(5, "446.3"); }); }, "Edit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -63,8 +63,8 @@ TEST_F(UserEventGuardTest, ShowsTheTagOfAFailedEventAndTellsTheListenerAroundIt)
     gui::RunGuarded(document, "frmTest_FailError", core::steps::DeleteChannel(4),
                     [] { throw std::runtime_error("lost"); });
     EXPECT_TRUE(ran);
-    EXPECT_EQ(listener.heard, (std::vector<std::string>{"before ", "after",
-                                                        "before Delete Channel 4", "after"}));
+    EXPECT_EQ(listener.heard,
+              (std::vector<std::string>{"before ", "after", "before Delete Channel 4", "after"}));
     document.userEvents = nullptr;
 }
 

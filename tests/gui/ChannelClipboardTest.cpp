@@ -113,8 +113,8 @@ TEST_F(ChannelClipboardTest, EveryCommandIsOneUserEvent) {
     }
     document.userEvents = nullptr;
     EXPECT_EQ(listener.outermost, 4);
-    EXPECT_EQ(listener.named, (std::vector<std::string>{"Cut Channel 1", "Paste Channel 1",
-                                                        "Delete Channel 1"}));
+    EXPECT_EQ(listener.named,
+              (std::vector<std::string>{"Cut Channel 1", "Paste Channel 1", "Delete Channel 1"}));
 }
 
 }  // namespace tvr7::test

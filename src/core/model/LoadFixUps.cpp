@@ -53,9 +53,9 @@ void FixUpKeys(KeySettings& keys, const RadioFlags& flags) {
 }
 
 void FixUpDtmf(DtmfSettings& dtmf) {
-    KeepWithin(dtmf.dtmfSpeed, 0, 9, 0);        // 50 .. 500 ms
-    KeepWithin(dtmf.firstDigitTime, 0, 3, 0);   // Off, 100, 500, 1000 ms
-    KeepWithin(dtmf.starHashTone, 0, 3, 0);     // Off, 100, 500, 1000 ms
+    KeepWithin(dtmf.dtmfSpeed, 0, 9, 0);         // 50 .. 500 ms
+    KeepWithin(dtmf.firstDigitTime, 0, 3, 0);    // Off, 100, 500, 1000 ms
+    KeepWithin(dtmf.starHashTone, 0, 3, 0);      // Off, 100, 500, 1000 ms
     KeepWithin(dtmf.dCodeAssignment, 0, 16, 0);  // D code, 1 .. 16 s
     KeepWithin(dtmf.autoResetTimer, 0, 15, 0);   // Off, 1 .. 15 s
     KeepWithin(dtmf.decodingResponse, 0, 3, 0);

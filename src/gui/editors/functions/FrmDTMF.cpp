@@ -128,7 +128,8 @@ QComboBox* FrmDTMF::CreateList(int index) {
     list->setObjectName(QStringLiteral("Combo1_%1").arg(index));
     list->setMinimumWidth(TwipsToPixelsX(*this, kControlWidthTwips));
     connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
-        RunGuarded(document_, "FrmDTMF_Combo1_Click", core::steps::EditDtmf(), [&] { Combo1_Click(index); });
+        RunGuarded(document_, "FrmDTMF_Combo1_Click", core::steps::EditDtmf(),
+                   [&] { Combo1_Click(index); });
     });
     Combo1[static_cast<size_t>(index)] = list;
     return list;
@@ -219,14 +220,16 @@ void FrmDTMF::CreateControls() {
         auto* check = new QCheckBox(this);
         check->setObjectName(QStringLiteral("Check1_%1").arg(i));
         connect(check, &QCheckBox::toggled, this, [this, i] {
-            RunGuarded(document_, "FrmDTMF_Check1_Click", core::steps::EditDtmf(), [&] { Check1_Click(i); });
+            RunGuarded(document_, "FrmDTMF_Check1_Click", core::steps::EditDtmf(),
+                       [&] { Check1_Click(i); });
         });
         Check1[static_cast<size_t>(i)] = check;
     }
     for (int i = 0; i < kCodeCount; ++i) {
         QLineEdit* box = CreateBox(QStringLiteral("Text1_%1").arg(i), kCodeLength);
         connect(box, &QLineEdit::textChanged, this, [this, i] {
-            RunGuarded(document_, "FrmDTMF_Text1_Change", core::steps::EditDtmf(), [&] { Text1_Change(i); });
+            RunGuarded(document_, "FrmDTMF_Text1_Change", core::steps::EditDtmf(),
+                       [&] { Text1_Change(i); });
         });
         Text1[static_cast<size_t>(i)] = box;
     }
@@ -234,8 +237,10 @@ void FrmDTMF::CreateControls() {
     Text2->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text2));
     Text3 = CreateBox("Text3", kSelfIdLength);
-    connect(Text3, &QLineEdit::textChanged, this,
-            [this] { RunGuarded(document_, "FrmDTMF_Text3_Change", core::steps::EditDtmf(), [&] { Text3_Change(); }); });
+    connect(Text3, &QLineEdit::textChanged, this, [this] {
+        RunGuarded(document_, "FrmDTMF_Text3_Change", core::steps::EditDtmf(),
+                   [&] { Text3_Change(); });
+    });
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName("SSTab1");
@@ -288,7 +293,8 @@ void FrmDTMF::InitGrid() {
     Grid->installEventFilter(this);
     connect(Grid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
         if (loading_ || row < 0 || column < 0) return;
-        RunGuarded(document_, "FrmDTMF_Grid_EnterCell", core::steps::EditDtmf(), [&] { EnterCell(row + 1, column); });
+        RunGuarded(document_, "FrmDTMF_Grid_EnterCell", core::steps::EditDtmf(),
+                   [&] { EnterCell(row + 1, column); });
     });
     for (QScrollBar* bar : {Grid->horizontalScrollBar(), Grid->verticalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, &FrmDTMF::PlaceEditor);
@@ -550,9 +556,12 @@ void FrmDTMF::StoreAutodial() {
 void FrmDTMF::CommitOpenEditor() {
     if (!loaded_) return;
     if (QApplication::focusWidget() == Text2) {
-        RunGuarded(document_, "FrmDTMF_Text2_Validate", core::steps::EditDtmf(), [&] { StoreSelfId(); });
+        RunGuarded(document_, "FrmDTMF_Text2_Validate", core::steps::EditDtmf(),
+                   [&] { StoreSelfId(); });
     }
-    if (editRow_ != 0) RunGuarded(document_, "FrmDTMF_Text4_Validate", core::steps::EditDtmf(), [&] { StoreAutodial(); });
+    if (editRow_ != 0)
+        RunGuarded(document_, "FrmDTMF_Text4_Validate", core::steps::EditDtmf(),
+                   [&] { StoreAutodial(); });
 }
 
 // ---- keys and focus ----
@@ -601,9 +610,11 @@ bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
     }
     if (loaded_ && event->type() == QEvent::FocusOut) {
         if (watched == Text2) {
-            RunGuarded(document_, "FrmDTMF_Text2_LostFocus", core::steps::EditDtmf(), [&] { StoreSelfId(); });
+            RunGuarded(document_, "FrmDTMF_Text2_LostFocus", core::steps::EditDtmf(),
+                       [&] { StoreSelfId(); });
         } else if (watched == Text4 && editRow_ != 0) {
-            RunGuarded(document_, "FrmDTMF_Text4_LostFocus", core::steps::EditDtmf(), [&] { StoreAutodial(); });
+            RunGuarded(document_, "FrmDTMF_Text4_LostFocus", core::steps::EditDtmf(),
+                       [&] { StoreAutodial(); });
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "gui/common/Captions.h"
 #include "core/model/Views.h"
+#include "gui/common/Captions.h"
 #include "gui/common/EditorWindow.h"
 
 class QCheckBox;

@@ -516,10 +516,9 @@ bool FrmOptFeatures::eventFilter(QObject* watched, QEvent* event) {
         }
         if (event->type() == QEvent::KeyPress) {
             bool handled = false;
-            RunGuarded(document_, "FrmOptFeatures_Text_KeyPressError",
-                       core::steps::EditFunctionSetup(), [&] {
-                handled = HandleCodeKey(*code.box, *static_cast<QKeyEvent*>(event));
-            });
+            RunGuarded(
+                document_, "FrmOptFeatures_Text_KeyPressError", core::steps::EditFunctionSetup(),
+                [&] { handled = HandleCodeKey(*code.box, *static_cast<QKeyEvent*>(event)); });
             if (handled) return true;
         } else if (event->type() == QEvent::FocusOut &&
                    static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
