@@ -190,7 +190,7 @@ TEST_F(RecordOperationsTest, NumericCodesSetTheirFields) {
 
 TEST_F(RecordOperationsTest, ViewsRedisplayAsAsked) {
     RecordingViews views;
-    document.views = {&views, &views, &views, nullptr};
+    document.views = {&views, &views, &views, nullptr, {}};
     SetChannelField(document, 1, 4, Code::TxPower, "Low", true);  // no channel: still redisplays
     SetChannelField(document, 1, 4, Code::RxFrequency, "440", false);
     EXPECT_EQ(views.rows, (std::vector<int>{4}));

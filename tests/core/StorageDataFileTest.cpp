@@ -4,7 +4,9 @@
 
 #include "DocumentFixture.h"
 #include "TempDir.h"
+#include "core/model/AlertKeys.h"
 #include "core/model/Defaults.h"
+#include "core/model/LoadFixUps.h"
 #include "core/model/RecordOperations.h"
 #include "core/storage/DataFile.h"
 #include "core/storage/DataFileLayout.h"
@@ -50,6 +52,14 @@ RadioData DistinctRecord() {
     record.fleetListCount = 8;
     record.modelCode.assign("MX7KA");
     record.bandIndex = 1;
+    return record;
+}
+
+// Distinct values wherever loading keeps them: a record that opens byte for byte.
+RadioData SettledRecord() {
+    RadioData record = DistinctRecord();
+    RadioFlags alertLocked{};
+    FixUpLoadedRecord(record, alertLocked);
     return record;
 }
 
@@ -161,7 +171,7 @@ TEST_F(DataFileTest, FieldsLieAtTheirFileOffsets) {
 
 TEST_F(DataFileTest, SaveThenOpenReproducesEveryByte) {
     std::string name = dir.file("radio.dat");
-    RadioData original = DistinctRecord();
+    RadioData original = SettledRecord();
     SaveDistinct(name, original);
 
     EXPECT_EQ(ReadBytes(name), EncodeRadioData(original));
@@ -279,6 +289,42 @@ TEST_F(DataFileTest, MissingFileIsAFileError) {
     EXPECT_FALSE(Open(dir.file("nothing.dat")));
 }
 
+// What no window could show as it is gets settled in both copies: the document opens unmodified
+// and showing it later changes nothing.
+TEST_F(DataFileTest, OpeningSettlesValuesWithoutAnEntryAndKeepsTheOthers) {
+    RadioData record = SettledRecord();
+    record.channels[0].optSignal = 3;
+    record.options.totWarningTime = 3;
+    record.options.voxLevel = 0;
+    record.options.callResponse = 9;
+    record.options.beep = 4;
+    record.keys.pf1 = kKeyFunctionAlert;
+    record.dtmf.groupCode = 7;
+    record.dtmf.firstDigitDelay = 40;
+    record.options.squelchLevel = 12;  // shown as nothing, kept
+    record.options.timeOutTimer = 50;  // shown as nothing, kept
+    record.keys.pf2 = 14;              // shown as "None", kept
+    WriteRecord(dir.file("odd.dat"), record);
+    WriteBytes(dir.file("odd.NVD"), {0, 0, 1, 0, 2, 0});
+
+    ASSERT_TRUE(Open(dir.file("odd.dat")));
+
+    const RadioData& loaded = document.WorkingRecord;
+    EXPECT_EQ(loaded.channels[0].optSignal, 0);
+    EXPECT_EQ(loaded.options.totWarningTime, 5);
+    EXPECT_EQ(loaded.options.voxLevel, 1);
+    EXPECT_EQ(loaded.options.callResponse, 0);
+    EXPECT_EQ(loaded.options.beep, 1);
+    EXPECT_EQ(loaded.keys.pf1, kKeyFunctionNone) << "the alert is locked";
+    EXPECT_EQ(loaded.dtmf.groupCode, 255);
+    EXPECT_EQ(loaded.dtmf.firstDigitDelay, 0);
+    EXPECT_EQ(loaded.options.squelchLevel, 12);
+    EXPECT_EQ(loaded.options.timeOutTimer, 50);
+    EXPECT_EQ(loaded.keys.pf2, 14);
+    EXPECT_EQ(document.workingFlags, (RadioFlags{0, 1, 1}));
+    EXPECT_TRUE(RecordsEqual(document));
+}
+
 TEST_F(DataFileTest, VersionErrorIsShownInChinese) {
     language.current = UiLanguage::Chinese;
     WriteBytes(dir.file("short.dat"), Bytes(10, 0));
@@ -287,7 +333,7 @@ TEST_F(DataFileTest, VersionErrorIsShownInChinese) {
 }
 
 TEST_F(DataFileTest, V200FileOpensConverted) {
-    RadioData record = DistinctRecord();
+    RadioData record = SettledRecord();
     record.modelCode.assign("MX7KB");
     WriteRecord(dir.file("old.dat"), record);
 
@@ -316,7 +362,7 @@ protected:
                   "9062=Start the program for this file?\r\n9063=No program is listed.\r\n");
         // This program does not list its own data version: V300 files belong to V400.
         site.versions.pairs = {{"V400", "V300"}};
-        WriteRecord(dir.file("radio.dat"), DistinctRecord());
+        WriteRecord(dir.file("radio.dat"), SettledRecord());
     }
 
     const std::string question =
@@ -331,7 +377,7 @@ TEST_F(VersionQuestionTest, YesHandsOverToTheListedProgram) {
     ASSERT_EQ(launcher.started.size(), 1u);
     EXPECT_EQ(launcher.started[0], (std::filesystem::path(dir.path()) / "V400" / "tvr7").string());
     EXPECT_EQ(launcher.ended, 1);
-    EXPECT_EQ(document.WorkingRecord, DistinctRecord());  // when the hand-over returns
+    EXPECT_EQ(document.WorkingRecord, SettledRecord());  // when the hand-over returns
 }
 
 TEST_F(VersionQuestionTest, NoLoadsTheFileUnchanged) {
@@ -340,7 +386,7 @@ TEST_F(VersionQuestionTest, NoLoadsTheFileUnchanged) {
     ASSERT_TRUE(Open(dir.file("radio.dat")));
 
     EXPECT_TRUE(launcher.started.empty());
-    EXPECT_EQ(document.WorkingRecord, DistinctRecord());
+    EXPECT_EQ(document.WorkingRecord, SettledRecord());
 }
 
 TEST_F(VersionQuestionTest, ProgramThatCannotStartKeepsThisOneRunning) {
@@ -498,7 +544,7 @@ protected:
     std::string Init(const std::string& file) { return site.programFolder + "/Init/" + file; }
 
     RadioData StartupRecord(int band) {
-        RadioData record = DistinctRecord();
+        RadioData record = SettledRecord();
         record.bandIndex = static_cast<std::int16_t>(band);
         return record;
     }

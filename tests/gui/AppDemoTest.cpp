@@ -128,6 +128,8 @@ TEST_F(AppDemoTest, ReadWriteAndLocalMessageWithTheSimulatedRadio) {
     EXPECT_EQ(shownRows[4].text, "400 - 480 MHz");
     EXPECT_EQ(shownRows[5].text, "2026010100000042");
     EXPECT_EQ(shownRows[6].text, "2026-01-01");
+    // The record read stores the radio's record beside the document.
+    EXPECT_EQ(app.document().localMessage.serialNumber.fieldText(), "2026010100000042");
 
     // A message line typed in its window reaches the radio's memory, and a read brings it back.
     app.mainWindow().findChild<QAction*>("mnuEmbeddedMsg")->trigger();

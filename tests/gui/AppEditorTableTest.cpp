@@ -46,12 +46,10 @@ TEST(AppEditorTableTest, TreeListsTestDataBeforeLocalMessage) {
 // Records the user events it hears about.
 struct RecordingListener : core::UserEventListener {
     std::vector<std::string> heard;
-    void BeforeUserEvent(std::string_view routine) override {
-        heard.push_back("before " + std::string(routine));
+    void BeforeUserEvent(const core::StepName& step) override {
+        heard.push_back("before " + step.english);
     }
-    void AfterUserEvent(std::string_view routine) override {
-        heard.push_back("after " + std::string(routine));
-    }
+    void AfterUserEvent() override { heard.push_back("after"); }
 };
 
 class UserEventGuardTest : public DocumentFixture {};
@@ -62,11 +60,11 @@ TEST_F(UserEventGuardTest, ShowsTheTagOfAFailedEventAndTellsTheListenerAroundIt)
     bool ran = false;
     gui::RunGuarded(document, "frmTest_OkError", [&] { ran = true; });
     prompts.expect("frmTest_FailError");
-    gui::RunGuarded(document, "frmTest_FailError", [] { throw std::runtime_error("lost"); });
+    gui::RunGuarded(document, "frmTest_FailError", core::steps::DeleteChannel(4),
+                    [] { throw std::runtime_error("lost"); });
     EXPECT_TRUE(ran);
     EXPECT_EQ(listener.heard,
-              (std::vector<std::string>{"before frmTest_OkError", "after frmTest_OkError",
-                                        "before frmTest_FailError", "after frmTest_FailError"}));
+              (std::vector<std::string>{"before ", "after", "before Delete Channel 4", "after"}));
     document.userEvents = nullptr;
 }
 

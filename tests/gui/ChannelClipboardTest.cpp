@@ -15,14 +15,17 @@
 namespace tvr7::test {
 namespace {
 
-// Hears the outermost user event around each command (the redisplay nests its own).
+// Counts the outermost user events and hears the steps they name (the redisplay nests its own
+// events, which name none).
 class RecordingListener : public core::UserEventListener {
 public:
-    void BeforeUserEvent(std::string_view routine) override {
-        if (depth_++ == 0) events.emplace_back(routine);
+    void BeforeUserEvent(const core::StepName& step) override {
+        if (depth_++ == 0) ++outermost;
+        if (!step.empty()) named.push_back(step.english);
     }
-    void AfterUserEvent(std::string_view) override { --depth_; }
-    std::vector<std::string> events;
+    void AfterUserEvent() override { --depth_; }
+    int outermost = 0;
+    std::vector<std::string> named;
 
 private:
     int depth_ = 0;
@@ -109,10 +112,9 @@ TEST_F(ChannelClipboardTest, EveryCommandIsOneUserEvent) {
         Item(item)->trigger();
     }
     document.userEvents = nullptr;
-    EXPECT_EQ(listener.events,
-              (std::vector<std::string>{
-                  "frmMain_MnuCHCut_ClickError", "frmMain_MnuCHCopy_ClickError",
-                  "frmMain_MnuCHPaste_ClickError", "frmMain_MnuCHDelete_ClickError"}));
+    EXPECT_EQ(listener.outermost, 4);
+    EXPECT_EQ(listener.named,
+              (std::vector<std::string>{"Cut Channel 1", "Paste Channel 1", "Delete Channel 1"}));
 }
 
 }  // namespace tvr7::test

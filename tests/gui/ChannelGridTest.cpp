@@ -272,12 +272,13 @@ TEST_F(ChannelGridTest, KeyboardAloneEntersAChannelRow) {
     EXPECT_EQ(grid->currentColumn(), 1);
 }
 
-TEST_F(ChannelGridTest, StoredOptSignalThreeIsResetWhenShown) {
+// Loading drops an option signalling the radio cannot hold; showing leaves the record alone.
+TEST_F(ChannelGridTest, ShowingAChannelNeverChangesIt) {
     addChannel(1, "440");
     channel(1)->optSignal = 3;
+    const core::ChannelRecord before = *channel(1);
     grid->SetGridData();
-    EXPECT_EQ(channel(1)->optSignal, 0);
-    EXPECT_EQ(cell(1, 7), "None");
+    EXPECT_EQ(*channel(1), before);
 }
 
 TEST_F(ChannelGridTest, CaptionFollowsTheRow) {

@@ -132,11 +132,12 @@ TEST_F(DtmfTest, CodeBoxesTakeDtmfKeysAndStoreStarAndHashAsEAndF) {
     EXPECT_EQ(dtmf().remoteKillCode.fieldText(), "DF0");
 }
 
-TEST_F(DtmfTest, StoredCodesShowStarAndHashAndAreWrittenBackClean) {
+TEST_F(DtmfTest, StoredCodesShowStarAndHashAndShowingKeepsTheirBytes) {
     dtmf().remoteStunCode.assignValueThenNul("12EF");
+    const core::DtmfSettings before = dtmf();
     open();
     EXPECT_EQ(box("Text1_2").text(), "12*#");
-    EXPECT_EQ(dtmf().remoteStunCode.raw(), "12EF            ");
+    EXPECT_EQ(dtmf(), before);
 }
 
 TEST_F(DtmfTest, GroupCodeStoresItsHexValue) {
@@ -218,7 +219,6 @@ TEST_F(DtmfTest, CommitStoresTheAutodialCellBeingTyped) {
 struct DelayCase {
     std::int16_t stored;
     const char* shown;
-    std::int16_t storedBack;
 };
 
 class FirstDigitDelayTest : public DtmfTest, public ::testing::WithParamInterface<DelayCase> {};
@@ -227,35 +227,33 @@ TEST_P(FirstDigitDelayTest, ShowsHundredsOfMillisecondsOrOff) {
     dtmf().firstDigitDelay = GetParam().stored;
     open();
     EXPECT_EQ(list(L::kFirstDigitDelay).currentText(), GetParam().shown);
-    EXPECT_EQ(dtmf().firstDigitDelay, GetParam().storedBack);
+    EXPECT_EQ(dtmf().firstDigitDelay, GetParam().stored);  // showing stores nothing
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, FirstDigitDelayTest,
-                         ::testing::Values(DelayCase{7, "700", 7}, DelayCase{30, "Off", 0},
-                                           DelayCase{0, "Off", 0}, DelayCase{25, "2500", 25},
-                                           DelayCase{-1, "Off", 0}),
+                         ::testing::Values(DelayCase{7, "700"}, DelayCase{30, "Off"},
+                                           DelayCase{0, "Off"}, DelayCase{25, "2500"},
+                                           DelayCase{-1, "Off"}),
                          [](const auto& param) {
                              int v = param.param.stored;
                              return v < 0 ? "Minus" + std::to_string(-v) : std::to_string(v);
                          });
 
-TEST_F(DtmfTest, ListValuesOutsideTheirListsFallBackOrStayStored) {
+// Loading settles the values with a fallback; showing stores none of them.
+TEST_F(DtmfTest, ListValuesOutsideTheirListsShowTheirFallbackOrNothing) {
     dtmf().dtmfSpeed = 10;
     dtmf().autoResetTimer = 16;
     dtmf().callAlert = 3;
     dtmf().stunType = -1;
     dtmf().groupCode = 5;
+    const core::DtmfSettings before = dtmf();
     open();
     EXPECT_EQ(list(L::kSpeed).currentText(), "50");
-    EXPECT_EQ(dtmf().dtmfSpeed, 0);
     EXPECT_EQ(list(L::kAutoReset).currentText(), "Off");
-    EXPECT_EQ(dtmf().autoResetTimer, 0);
-    EXPECT_EQ(dtmf().groupCode, 255);
-    // No fallback: empty, and the value stays.
+    EXPECT_EQ(list(L::kGroupCode).currentText(), "Off");
     EXPECT_EQ(list(L::kCallAlert).currentIndex(), -1);
-    EXPECT_EQ(dtmf().callAlert, 3);
     EXPECT_EQ(list(L::kStunType).currentIndex(), -1);
-    EXPECT_EQ(dtmf().stunType, -1);
+    EXPECT_EQ(dtmf(), before);
 }
 
 TEST_F(DtmfTest, ListsAndSideToneStoreOnClick) {

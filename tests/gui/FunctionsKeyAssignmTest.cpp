@@ -49,9 +49,7 @@ TEST_F(FunctionsKeyAssignmTest, AFunctionTheListDoesNotOfferShowsNoneAndStays) {
 
 TEST_F(FunctionsKeyAssignmTest, TheAlertKeyIsRefusedWhileTheAlertIsLocked) {
     document.workingFlags.alertEnabled = 0;
-    stored().pf2Long = 15;
     openKeys();
-    EXPECT_EQ(stored().pf2Long, 0);  // the rule runs before showing
     choose(key(0), "Monitor");
     EXPECT_EQ(stored().pf1, 2);
     clickEntry(key(0), key(0).findText("Alert Key"));

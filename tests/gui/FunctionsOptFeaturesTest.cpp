@@ -34,25 +34,23 @@ TEST_F(FunctionsOptFeaturesTest, TimeOutTimerStoresFifteenSecondSteps) {
     EXPECT_EQ(stored().timeOutTimer, 1);
 }
 
-TEST_F(FunctionsOptFeaturesTest, OpeningStoresBackValuesThatFallBackToAnEntry) {
+// Loading settles such values; a window that meets one anyway shows its fallback and stores
+// nothing until the user picks.
+TEST_F(FunctionsOptFeaturesTest, ValuesThatFallBackToAnEntryShowItAndOpeningStoresNothing) {
     stored().callResponse = 6;
     stored().totWarningTime = 3;
     stored().voxLevel = 0;
     stored().batterySave = 9;
     stored().pttIdTiming = 3;
     stored().beep = 2;
+    const core::OptionFeatures before = stored();
     openOptFeatures();
     EXPECT_EQ(list("callResponse").currentText(), "Off");
-    EXPECT_EQ(stored().callResponse, 0);
     EXPECT_EQ(list("totWarningTime").currentText(), "5");
-    EXPECT_EQ(stored().totWarningTime, 5);
     EXPECT_EQ(list("voxLevel").currentText(), "1");
-    EXPECT_EQ(stored().voxLevel, 1);
     EXPECT_EQ(list("batterySave").currentText(), "Off");
-    EXPECT_EQ(stored().batterySave, 0);
     EXPECT_EQ(list("pttIdTiming").currentText(), "BOT");
-    EXPECT_EQ(stored().pttIdTiming, 0);
-    EXPECT_EQ(stored().beep, 1);
+    EXPECT_EQ(stored(), before);
 }
 
 TEST_F(FunctionsOptFeaturesTest, ValuesWithoutAnEntryShowEmptyAndStayUntilPicked) {

@@ -5,6 +5,7 @@
 #include "core/link/ImageMap.h"
 #include "core/link/LinkEngine.h"
 #include "core/link/LinkTexts.h"
+#include "core/model/LoadFixUps.h"
 #include "core/model/RadioFamily.h"
 #include "core/text/Messages.h"
 
@@ -141,6 +142,7 @@ void CompleteReadRadio(LinkEngine& engine) {
     if (engine.ident().firmwareVersion == family::kV200) {
         context.versions.ConvertV200Data(document.WorkingRecord);
     }
+    FixUpLoadedRecord(document.WorkingRecord, document.workingFlags);
     // Named before the event, so the title never shows the file the radio replaced.
     document.fileName = kNewFileName;
     document.neverSaved = true;

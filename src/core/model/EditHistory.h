@@ -4,7 +4,6 @@
 #include <deque>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/model/Document.h"
@@ -23,20 +22,21 @@ struct DocumentState {
 };
 
 // Undo and redo of the user's changes. The document is remembered before each outermost user
-// event and compared after it: an event that changed it becomes one step, named after what it
-// did; an unchanged event adds nothing.
+// event and compared after it: an event that changed it becomes one step, named by the command
+// that made the change; an unchanged event adds nothing. After an undo or a redo the document
+// announces the change to its open views.
 class EditHistory : public UserEventListener {
 public:
     explicit EditHistory(Document& document, std::size_t limit = 200);
 
-    void BeforeUserEvent(std::string_view routine) override;
-    void AfterUserEvent(std::string_view routine) override;
+    void BeforeUserEvent(const StepName& step) override;
+    void AfterUserEvent() override;
     void ModalDialogOpening() override;
     void ModalDialogClosed() override;
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
-    // "Paste Channel 7", in the interface language; empty when there is nothing to undo.
+    // "Delete Channel 7", in the interface language; empty when there is nothing to undo.
     std::string UndoName() const;
     std::string RedoName() const;
     // Puts the document back as it was before the last step (or after the step undone last).
@@ -51,21 +51,28 @@ private:
     struct Step {
         DocumentState before;
         DocumentState after;
-        std::string verb;  // English, as the event's routine names it
+        StepName name;
+    };
+    // A user event that has begun and not ended; a named one remembers the document.
+    struct OpenEvent {
+        StepName name;
+        DocumentState before;
     };
 
     DocumentState Current() const;
     void Restore(const DocumentState& state);
-    std::string NameOf(const Step& step) const;
-    // Ends the outermost event: a change since it began becomes a step.
-    void RecordStep(std::string_view routine);
+    // The outermost named event that changed the document, open or ended.
+    StepName NameOfChange() const;
+    // A change since the outermost event began becomes a step.
+    void RecordStep();
+    void Forget();
 
     Document& document_;
     std::size_t limit_;
-    int depth_ = 0;
-    std::string outerRoutine_;
-    // The event depths of the events waiting for modal dialogs, innermost last.
-    std::vector<int> waitingDepths_;
+    std::vector<OpenEvent> events_;  // innermost last
+    // The events waiting for modal dialogs, innermost dialog last.
+    std::vector<std::vector<OpenEvent>> waiting_;
+    StepName changedBy_;
     bool restoring_ = false;
     DocumentState beforeEvent_;
     std::deque<Step> undo_;

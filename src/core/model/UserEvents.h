@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "core/model/StepNames.h"
 
 namespace tvr7::core {
 
@@ -10,8 +10,10 @@ namespace tvr7::core {
 class UserEventListener {
 public:
     virtual ~UserEventListener() = default;
-    virtual void BeforeUserEvent(std::string_view routine) = 0;
-    virtual void AfterUserEvent(std::string_view routine) = 0;
+    // `step` names what the event does to the document; empty for an event that names nothing
+    // (it may still run one that does).
+    virtual void BeforeUserEvent(const StepName& step) = 0;
+    virtual void AfterUserEvent() = 0;
     // A user event opens a modal dialog and waits for it: the events in the dialog are the
     // user's own, not parts of the event that opened it.
     virtual void ModalDialogOpening() {}

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/model/Defaults.h"
+#include "core/model/LoadFixUps.h"
 #include "core/model/RadioFamily.h"
 #include "core/platform/StagedWrites.h"
 #include "core/storage/DataFileLayout.h"
@@ -57,6 +58,8 @@ std::string OwnStartupFile(const Document& document, const std::string& programF
 void TakeIntoDocument(Document& document, const RadioData& record, const std::string& name) {
     document.SavedRecord = record;
     document.savedFlags = ReadFlagsFile(name);
+    // Settled in the saved copy too, so that the loaded document counts as unmodified.
+    FixUpLoadedRecord(document.SavedRecord, document.savedFlags);
     if (document.testDataEnabled) LoadCompanion(document, name);
 }
 

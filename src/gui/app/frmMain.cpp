@@ -177,10 +177,13 @@ void frmMain::BuildMenus() {
     AddEditorItems(menus_.mnuModel, EditorMenu::Model);
 
     QMenu* channelEdit = menus_.mnuCHEdit = AddMenu("mnuCHEdit");
-    AddItem(channelEdit, "MnuCHCut", &frmMain::MnuCHCut_Click);
-    AddItem(channelEdit, "MnuCHCopy", &frmMain::MnuCHCopy_Click);
-    AddItem(channelEdit, "MnuCHPaste", &frmMain::MnuCHPaste_Click);
-    AddItem(channelEdit, "MnuCHDelete", &frmMain::MnuCHDelete_Click);
+    // The keys act on the grid's current row; a text box being typed in keeps them.
+    AddItem(channelEdit, "MnuCHCut", &frmMain::MnuCHCut_Click)->setShortcuts(QKeySequence::Cut);
+    AddItem(channelEdit, "MnuCHCopy", &frmMain::MnuCHCopy_Click)->setShortcuts(QKeySequence::Copy);
+    AddItem(channelEdit, "MnuCHPaste", &frmMain::MnuCHPaste_Click)
+        ->setShortcuts(QKeySequence::Paste);
+    AddItem(channelEdit, "MnuCHDelete", &frmMain::MnuCHDelete_Click)
+        ->setShortcuts(QKeySequence::Delete);
 
     menus_.mnuEdit = AddMenu("mnuEdit");
     menus_.mnuUndo = AddHistoryItem(menus_.mnuEdit, "mnuUndo", true);
@@ -350,31 +353,12 @@ void frmMain::RefreshHistoryItems() {
 }
 
 void frmMain::StepThroughHistory(bool undo) {
-    ShowDocumentAgainAfter([this, undo] {
-        if (undo) {
-            history_.Undo();
-        } else {
-            history_.Redo();
-        }
-    });
-}
-
-void frmMain::ShowDocumentAgainAfter(const std::function<void()>& change) {
-    // The editors show the document as they load it: close them, change, open them again.
-    std::vector<EditorId> open;
-    EditorId active = EditorId::ChannelGrid;
-    for (const EditorRow& row : EditorTable()) {
-        QMdiSubWindow* window = FindChildWindow(row.windowName);
-        if (!window) continue;
-        open.push_back(row.id);
-        if (window == mdiArea_->activeSubWindow()) active = row.id;
+    // The history announces the change; the open windows show it where they stand.
+    if (undo) {
+        history_.Undo();
+    } else {
+        history_.Redo();
     }
-    CloseCurAllWindows();
-    change();
-    for (EditorId id : open) {
-        if (id != active) OpenEditor(id);
-    }
-    if (std::find(open.begin(), open.end(), active) != open.end()) OpenEditor(active);
     RefreshTitle();
 }
 
@@ -801,8 +785,12 @@ void frmMain::mnuFileSave_Click() {
 void frmMain::mnuFileSaveAs_Click() { SaveAs(); }
 
 void frmMain::mnuFileImportCsv_Click() {
-    csvCommands_.ImportChannels(
-        [this](const std::function<void()>& change) { ShowDocumentAgainAfter(change); });
+    csvCommands_.ImportChannels([this](const std::function<void()>& change) {
+        RunGuarded(document_, "frmMain_mnuFileImportCsv_ClickError", core::steps::ImportChannels(),
+                   change);
+        document_.views.AnnounceDocumentChanged();
+        RefreshTitle();
+    });
 }
 
 void frmMain::mnuFileExportCsv_Click() { csvCommands_.ExportChannels(); }
@@ -826,13 +814,29 @@ void frmMain::MnuCHCopy_Click() { SetCHEdit('C'); }
 void frmMain::MnuCHPaste_Click() { SetCHEdit('V'); }
 void frmMain::MnuCHDelete_Click() { SetCHEdit('D'); }
 
+core::StepName frmMain::ClipboardStepName(char letter, int number) {
+    switch (letter) {
+        case 'X':
+            return core::steps::CutChannel(number);
+        case 'V':
+            return core::steps::PasteChannel(number);
+        case 'D':
+            return core::steps::DeleteChannel(number);
+        default:
+            return {};  // a copy changes nothing
+    }
+}
+
 void frmMain::SetCHEdit(char letter) {
     // The commands show only while the grid is active; a shortcut must not reach a closed grid.
     if (!channelEditState_.gridOpen) return;
     int number = core::ChannelNumberOf(channelEditState_.currentGroup, channelEditState_.editRow);
-    if (!clipboard_.SetCHEdit(document_, letter, number)) return;
-    if (document_.views.grid) document_.views.grid->RedisplayRow(number);
-    if (document_.views.detail) document_.views.detail->RedisplayChannel();
+    // Named here, so that the menu, the toolbar and the keys make the same step.
+    RunGuarded(document_, "frmMain_SetCHEditError", ClipboardStepName(letter, number), [&] {
+        if (!clipboard_.SetCHEdit(document_, letter, number)) return;
+        if (document_.views.grid) document_.views.grid->RedisplayRow(number);
+        if (document_.views.detail) document_.views.detail->RedisplayChannel();
+    });
 }
 
 void frmMain::ReadRMGDataFromRadio() {

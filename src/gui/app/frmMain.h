@@ -185,10 +185,8 @@ private:
     void mnuFileExit_Click();
     // The menu item or tree node of an editor.
     void EditorItem_Click(EditorId id);
-    // Undo (or redo) one step; the open editors show the document again.
+    // Undo (or redo) one step; the open editors show the document again in place.
     void StepThroughHistory(bool undo);
-    // Runs a change of the whole document; the open editors show the document again.
-    void ShowDocumentAgainAfter(const std::function<void()>& change);
     void RefreshHistoryItems();
     void MnuCHCut_Click();
     void MnuCHCopy_Click();
@@ -196,6 +194,7 @@ private:
     void MnuCHDelete_Click();
     // A clipboard command letter on the grid's current row.
     void SetCHEdit(char letter);
+    static core::StepName ClipboardStepName(char letter, int number);
     void mnuReadFromRadio_Click();
     void mnuWriteToRadio_Click();
     void mnuCompareWithRadio_Click();

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/model/Views.h"
 #include "gui/common/TextBoxGuard.h"
 
 class QWidget;
@@ -31,6 +32,11 @@ public:
         unregister_.push_back([&slot, view] {
             if (slot == view) slot = nullptr;
         });
+    }
+    // Tells the window of whole-document changes (an undo, a redo) until unload.
+    void RegisterDocumentView(core::DocumentViews& views, core::DocumentView& view) {
+        views.Register(view);
+        unregister_.push_back([&views, &view] { views.Unregister(view); });
     }
     // Runs when the window is closed, before it unloads (not when it merely goes).
     void OnClose(std::function<void()> step) { onClose_.push_back(std::move(step)); }

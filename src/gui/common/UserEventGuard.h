@@ -22,13 +22,22 @@ void RunGuarded(core::Prompts& prompts, const std::string& errorTag, Handler&& h
 }
 
 // The same for an event on the document's windows; the document's listener (the edit history)
-// hears about the event before and after it, also when it failed.
+// hears about the event before and after it, also when it failed. `step` names what the event
+// does to the document ("Delete Channel 12"), the same whichever menu, button or key ran it.
+template <typename Handler>
+void RunGuarded(core::Document& document, const std::string& errorTag, const core::StepName& step,
+                Handler&& handler) {
+    core::UserEventListener* listener = document.userEvents;
+    if (listener) listener->BeforeUserEvent(step);
+    RunGuarded(document.prompts(), errorTag, std::forward<Handler>(handler));
+    if (listener) listener->AfterUserEvent();
+}
+
+// An event that names no step of its own: it only shows, moves or opens, or it runs events
+// that name theirs.
 template <typename Handler>
 void RunGuarded(core::Document& document, const std::string& errorTag, Handler&& handler) {
-    core::UserEventListener* listener = document.userEvents;
-    if (listener) listener->BeforeUserEvent(errorTag);
-    RunGuarded(document.prompts(), errorTag, std::forward<Handler>(handler));
-    if (listener) listener->AfterUserEvent(errorTag);
+    RunGuarded(document, errorTag, core::StepName{}, std::forward<Handler>(handler));
 }
 
 // Held while a modal dialog runs inside a user event; see UserEventListener::ModalDialogOpening.

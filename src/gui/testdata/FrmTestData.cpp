@@ -114,7 +114,8 @@ void FrmTestData::CreateControls() {
                    [this] { CommandSave_Click(); });
     });
     connect(CommandOK, &QPushButton::clicked, this, [this] {
-        RunGuarded(document_, "FrmTestData_CommandOK_ClickError", [this] { CommandOK_Click(); });
+        RunGuarded(document_, "FrmTestData_CommandOK_ClickError", core::steps::EditTestData(),
+                   [this] { CommandOK_Click(); });
     });
     connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
 

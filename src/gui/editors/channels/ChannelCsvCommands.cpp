@@ -100,7 +100,7 @@ std::optional<std::string> ChannelCsvCommands::ReadCsvText(const std::string& pa
     return std::string(bytes.begin(), bytes.end());
 }
 
-void ChannelCsvCommands::ImportChannels(const EditorsClosedRunner& withEditorsClosed) {
+void ChannelCsvCommands::ImportChannels(const ChangeRunner& runChange) {
     std::optional<std::string> path = dialogs_.openPath(Text("Filter"));
     if (!path) return;
     std::optional<std::string> text = ReadCsvText(*path);
@@ -110,7 +110,7 @@ void ChannelCsvCommands::ImportChannels(const EditorsClosedRunner& withEditorsCl
 
     core::CsvImportOptions chosen = options.Options();
     core::CsvImportReport report;
-    withEditorsClosed([&] { report = core::ImportChannelsCsv(document_, *text, chosen); });
+    runChange([&] { report = core::ImportChannelsCsv(document_, *text, chosen); });
     FrmCsvReport shown(core::CsvReportText(report), captions_, document_.language(), parent_);
     shown.exec();
 }

@@ -17,14 +17,14 @@ namespace tvr7::gui {
 // core's CSV conversion. Each command runs within the caller's user event.
 class ChannelCsvCommands {
 public:
-    // Runs a change of the document while the open editors are closed, then shows them again.
-    using EditorsClosedRunner = std::function<void(const std::function<void()>&)>;
+    // Runs a change of the document as one step, then the open editors show it again.
+    using ChangeRunner = std::function<void(const std::function<void()>&)>;
 
     ChannelCsvCommands(core::Document& document, FileDialogs& dialogs, DocumentFiles& files,
                        const CaptionTables& captions, QWidget* parent);
 
     void ExportChannels();
-    void ImportChannels(const EditorsClosedRunner& withEditorsClosed);
+    void ImportChannels(const ChangeRunner& runChange);
 
 private:
     std::string Text(const char* name) const;

@@ -394,8 +394,12 @@ void FrmCHBatch::CreateControls() {
     buttons->addWidget(CommandApply);
     buttons->addWidget(CommandClose);
     layout->addLayout(buttons);
-    connect(CommandApply, &QPushButton::clicked, this,
-            [this] { Guarded("CommandApply_Click", [this] { CommandApply_Click(); }); });
+    connect(CommandApply, &QPushButton::clicked, this, [this] {
+        core::BatchParameters range = ReadParameters();
+        RunGuarded(document_, "FrmCHBatch_CommandApply_ClickError",
+                   core::steps::ApplyBatch(range.first, range.last),
+                   [this] { CommandApply_Click(); });
+    });
     connect(CommandClose, &QPushButton::clicked, this,
             [this] { Guarded("CommandClose_Click", [this] { CommandClose_Click(); }); });
     connect(CommandFun, &QPushButton::clicked, this,

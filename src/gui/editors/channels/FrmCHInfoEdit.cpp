@@ -111,6 +111,7 @@ FrmCHInfoEdit::FrmCHInfoEdit(core::Document& document, ChannelEditState& state, 
     state_.detailOpen = true;
     load_.OnUnload([this] { state_.detailOpen = false; });
     load_.RegisterView<core::ChannelDetailView>(document_.views.detail, this);
+    load_.RegisterDocumentView(document_.views, *this);
     load_.Loaded();
 }
 
@@ -155,7 +156,8 @@ void FrmCHInfoEdit::CreateControls() {
         check->setObjectName(QStringLiteral("Check1_%1").arg(i));
         check->installEventFilter(this);
         connect(check, &QCheckBox::toggled, this, [this, i](bool on) {
-            RunGuarded(document_, "FrmCHInfoEdit_Check1_Click", [&] { CheckClicked(i, on); });
+            RunGuarded(document_, "FrmCHInfoEdit_Check1_Click", EditStep(),
+                       [&] { CheckClicked(i, on); });
         });
         Check1[static_cast<size_t>(i)] = check;
     }
@@ -352,6 +354,12 @@ void FrmCHInfoEdit::ShowEmptyPosition() {
 
 void FrmCHInfoEdit::RedisplayChannel() { SetGridEditData(true); }
 
+void FrmCHInfoEdit::ShowDocumentAgain() { SetGridEditData(true); }
+
+core::StepName FrmCHInfoEdit::EditStep() const {
+    return core::steps::EditChannel(core::ChannelNumberOf(state_.currentGroup, SelectedPosition()));
+}
+
 // ---- storing ----
 
 void FrmCHInfoEdit::StoreFrequency(QLineEdit& box) {
@@ -400,14 +408,16 @@ void FrmCHInfoEdit::CheckClicked(int index, bool checked) {
 void FrmCHInfoEdit::ChannelSelected() { SetGridEditData(false); }
 
 void FrmCHInfoEdit::CommitOpenEditor() {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == Text1 || focus == Text2) {
-        StoreFrequency(*static_cast<QLineEdit*>(focus));
-        return;
-    }
-    for (int index : kListIndexes) {
-        if (focus == Combo2[static_cast<size_t>(index)]) StoreListText(index);
-    }
+    RunGuarded(document_, "FrmCHInfoEdit_Validate", EditStep(), [this] {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == Text1 || focus == Text2) {
+            StoreFrequency(*static_cast<QLineEdit*>(focus));
+            return;
+        }
+        for (int index : kListIndexes) {
+            if (focus == Combo2[static_cast<size_t>(index)]) StoreListText(index);
+        }
+    });
 }
 
 // ---- keys and focus ----
@@ -453,13 +463,13 @@ bool FrmCHInfoEdit::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress: {
             bool handled = false;
-            RunGuarded(document_, "FrmCHInfoEdit_KeyPress",
+            RunGuarded(document_, "FrmCHInfoEdit_KeyPress", EditStep(),
                        [&] { handled = HandleKeyPress(watched, *static_cast<QKeyEvent*>(event)); });
             if (handled) return true;
             break;
         }
         case QEvent::FocusOut:
-            RunGuarded(document_, "FrmCHInfoEdit_LostFocus",
+            RunGuarded(document_, "FrmCHInfoEdit_LostFocus", EditStep(),
                        [&] { HandleFocusLost(watched, *static_cast<QFocusEvent*>(event)); });
             break;
         case QEvent::FocusIn:
@@ -472,7 +482,7 @@ bool FrmCHInfoEdit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrmCHInfoEdit::OnListClicked(int index) {
-    RunGuarded(document_, "FrmCHInfoEdit_Combo2_Click", [&] { ListClicked(index); });
+    RunGuarded(document_, "FrmCHInfoEdit_Combo2_Click", EditStep(), [&] { ListClicked(index); });
 }
 
 }  // namespace tvr7::gui

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/StepNames.h"
 #include "core/model/Views.h"
 #include "gui/common/EditorLoad.h"
 #include "gui/common/EditorWindow.h"
@@ -27,7 +28,10 @@ namespace tvr7::gui {
 
 // The channel detail window: every editable field of one channel position. It follows the
 // grid's edit row, and its own channel selector moves that row. Stores at once.
-class FrmCHInfoEdit : public QWidget, public EditorWindow, private core::ChannelDetailView {
+class FrmCHInfoEdit : public QWidget,
+                      public EditorWindow,
+                      private core::ChannelDetailView,
+                      private core::DocumentView {
     Q_OBJECT
 public:
     FrmCHInfoEdit(core::Document& document, ChannelEditState& state, QWidget* parent = nullptr);
@@ -63,6 +67,10 @@ private:
     static constexpr int kCheckCount = 3;
 
     void RedisplayChannel() override;
+    // The channel of the shared edit row again.
+    void ShowDocumentAgain() override;
+    // The step of a store into the selected channel.
+    core::StepName EditStep() const;
 
     void CreateControls();
     QComboBox* CreateList(int index, bool editable);

@@ -86,6 +86,7 @@ frmCommChInfo::frmCommChInfo(core::Document& document, ChannelEditState& state, 
         load_.OnClose([this] {
             RunGuarded(document_, "frmCommChInfo_Form_Unload", [this] { emit showCHInfo(false); });
         });
+        load_.RegisterDocumentView(document_.views, *this);
         load_.Loaded();
         GroupChanged();
         firstActivation_ = true;
@@ -300,11 +301,9 @@ void frmCommChInfo::MoveTo(int row, int column) { grid_->setCurrentCell(row - 1,
 
 // ---- filling the rows ----
 
-void frmCommChInfo::FillRow(int row, core::ChannelRecord& channel) {
+void frmCommChInfo::FillRow(int row, const core::ChannelRecord& channel) {
     core::UiLanguage language = document_.language();
     bool receiveOnly = core::IsNoFrequency(channel.txFrequency.fieldText());
-    // A value the radio cannot hold is dropped as soon as it is shown.
-    if (channel.optSignal > 2) channel.optSignal = 0;
     SetCellText(row, 1, Q(core::StoredToDisplay(document_, channel.rxFrequency.fieldText())));
     SetCellText(row, 2,
                 receiveOnly ? QString()
@@ -327,11 +326,11 @@ void frmCommChInfo::EmptyRow(int row) {
 
 void frmCommChInfo::ShowAllFredata() {
     RunGuarded(document_, "frmCommChInfo_ShowAllFredata", [&] {
-        core::RadioData& record = document_.WorkingRecord;
+        const core::RadioData& record = document_.WorkingRecord;
         int first = core::ChannelNumberOf(state_.currentGroup, 1);
         int used = std::clamp<int>(record.channelCount, 0, core::kMaxChannels);
         for (int slot = 0; slot < used; ++slot) {
-            core::ChannelRecord& channel = record.channels[static_cast<size_t>(slot)];
+            const core::ChannelRecord& channel = record.channels[static_cast<size_t>(slot)];
             int row = channel.channelNumber - first + 1;
             if (row >= 1 && row <= kRowCount) FillRow(row, channel);
         }
@@ -372,6 +371,8 @@ void frmCommChInfo::RedisplayRow(int position) {
 }
 
 void frmCommChInfo::RedisplayAll() { SetGridData(); }
+
+void frmCommChInfo::ShowDocumentAgain() { SetGridData(); }
 
 // ---- the in-cell editors ----
 
@@ -484,7 +485,9 @@ void frmCommChInfo::EnterGridEdit() {
 void frmCommChInfo::SaveShowGridData(bool hide) {
     if (saving_) return;  // a warning shown by the store takes the focus from the editor
     saving_ = true;
-    RunGuarded(document_, "frmCommChInfo_SaveShowGridData", [&] {
+    const core::StepName step =
+        core::steps::EditChannel(core::ChannelNumberOf(state_.currentGroup, state_.editRow));
+    RunGuarded(document_, "frmCommChInfo_SaveShowGridData", step, [&] {
         int row = state_.editRow;
         int column = state_.editColumn;
         auto code = static_cast<core::ChannelFieldCode>(column);

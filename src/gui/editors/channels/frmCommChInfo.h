@@ -26,7 +26,10 @@ class FrmCHInfoEdit;
 
 // The channel grid: one row per channel position of the current group, edited through small
 // editors laid over the cells. Every store goes through SetChannelField.
-class frmCommChInfo : public QWidget, public EditorWindow, private core::ChannelGridView {
+class frmCommChInfo : public QWidget,
+                      public EditorWindow,
+                      private core::ChannelGridView,
+                      private core::DocumentView {
     Q_OBJECT
 public:
     static constexpr int kRowCount = 16;  // data rows; the header row is the table's header
@@ -74,6 +77,8 @@ protected:
 private:
     void RedisplayRow(int position) override;
     void RedisplayAll() override;
+    // Every row again; the current cell, the scroll position and the caption stay.
+    void ShowDocumentAgain() override;
 
     void CreateControls();
     QComboBox* CreateList(const char* name, bool editable);
@@ -83,7 +88,7 @@ private:
     void SetCaption();
     void SetShowEditData();
     void SaveShowGridData(bool hide);
-    void FillRow(int row, core::ChannelRecord& channel);
+    void FillRow(int row, const core::ChannelRecord& channel);
     void EmptyRow(int row);
     void SetCellText(int row, int column, const QString& text);
     void MoveTo(int row, int column);

@@ -84,6 +84,7 @@ FrmDTMF::FrmDTMF(core::Document& document, const CaptionTables& captions, QWidge
     for (QLineEdit* box : Text1) load_.GuardTextBoxes({box});
     load_.GuardTextBoxes({Text2, Text3, Text4});
     ShowRecord();
+    load_.RegisterDocumentView(document_.views, *this);
     load_.Loaded();
     loading_ = false;
 }
@@ -97,7 +98,8 @@ QComboBox* FrmDTMF::CreateList(int index) {
     list->setObjectName(QStringLiteral("Combo1_%1").arg(index));
     list->setMinimumWidth(TwipsToPixelsX(*this, kControlWidthTwips));
     connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
-        RunGuarded(document_, "FrmDTMF_Combo1_Click", [&] { Combo1_Click(index); });
+        RunGuarded(document_, "FrmDTMF_Combo1_Click", core::steps::EditDtmf(),
+                   [&] { Combo1_Click(index); });
     });
     Combo1[static_cast<size_t>(index)] = list;
     return list;
@@ -183,14 +185,16 @@ void FrmDTMF::CreateControls() {
         auto* check = new QCheckBox(this);
         check->setObjectName(QStringLiteral("Check1_%1").arg(i));
         connect(check, &QCheckBox::toggled, this, [this, i] {
-            RunGuarded(document_, "FrmDTMF_Check1_Click", [&] { Check1_Click(i); });
+            RunGuarded(document_, "FrmDTMF_Check1_Click", core::steps::EditDtmf(),
+                       [&] { Check1_Click(i); });
         });
         Check1[static_cast<size_t>(i)] = check;
     }
     for (int i = 0; i < kCodeCount; ++i) {
         QLineEdit* box = CreateBox(QStringLiteral("Text1_%1").arg(i), kCodeLength);
         connect(box, &QLineEdit::textChanged, this, [this, i] {
-            RunGuarded(document_, "FrmDTMF_Text1_Change", [&] { Text1_Change(i); });
+            RunGuarded(document_, "FrmDTMF_Text1_Change", core::steps::EditDtmf(),
+                       [&] { Text1_Change(i); });
         });
         Text1[static_cast<size_t>(i)] = box;
     }
@@ -198,8 +202,10 @@ void FrmDTMF::CreateControls() {
     Text2->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text2));
     Text3 = CreateBox("Text3", kSelfIdLength);
-    connect(Text3, &QLineEdit::textChanged, this,
-            [this] { RunGuarded(document_, "FrmDTMF_Text3_Change", [&] { Text3_Change(); }); });
+    connect(Text3, &QLineEdit::textChanged, this, [this] {
+        RunGuarded(document_, "FrmDTMF_Text3_Change", core::steps::EditDtmf(),
+                   [&] { Text3_Change(); });
+    });
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName("SSTab1");
@@ -251,7 +257,8 @@ void FrmDTMF::InitGrid() {
     Grid->installEventFilter(this);
     connect(Grid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
         if (loading_ || row < 0 || column < 0) return;
-        RunGuarded(document_, "FrmDTMF_Grid_EnterCell", [&] { EnterCell(row + 1, column); });
+        RunGuarded(document_, "FrmDTMF_Grid_EnterCell", core::steps::EditDtmf(),
+                   [&] { EnterCell(row + 1, column); });
     });
     for (QScrollBar* bar : {Grid->horizontalScrollBar(), Grid->verticalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, &FrmDTMF::PlaceEditor);
@@ -323,20 +330,14 @@ std::int16_t& FrmDTMF::ListField(int index) const {
 
 void FrmDTMF::SelectList(int index, int entry) {
     QComboBox& list = *Combo1[static_cast<size_t>(index)];
-    {
-        const QSignalBlocker blocker(&list);
-        list.setCurrentIndex(entry >= 0 && entry < list.count() ? entry : -1);
-    }
-    RunGuarded(document_, "FrmDTMF_Combo1_Click", [&] { Combo1_Click(index); });
+    const QSignalBlocker blocker(&list);
+    list.setCurrentIndex(entry >= 0 && entry < list.count() ? entry : -1);
 }
 
 void FrmDTMF::SetCheck(int index, bool checked) {
     QCheckBox& check = *Check1[static_cast<size_t>(index)];
-    {
-        const QSignalBlocker blocker(&check);
-        check.setChecked(checked);
-    }
-    RunGuarded(document_, "FrmDTMF_Check1_Click", [&] { Check1_Click(index); });
+    const QSignalBlocker blocker(&check);
+    check.setChecked(checked);
 }
 
 void FrmDTMF::ShowRecord() {
@@ -355,12 +356,8 @@ void FrmDTMF::ShowRecord() {
         &dtmf.dtmfBotCode, &dtmf.dtmfEotCode, &dtmf.remoteStunCode, &dtmf.remoteKillCode};
     for (int index = 0; index < kCodeCount; ++index) {
         QLineEdit& box = *Text1[static_cast<size_t>(index)];
-        {
-            const QSignalBlocker blocker(&box);
-            box.setText(ShownCode(codes[static_cast<size_t>(index)]->fieldText()));
-        }
-        // The cleaned code goes back into the field.
-        RunGuarded(document_, "FrmDTMF_Text1_Change", [&] { Text1_Change(index); });
+        const QSignalBlocker blocker(&box);
+        box.setText(ShownCode(codes[static_cast<size_t>(index)]->fieldText()));
     }
     Text2->setText(Q(dtmf.selfId.fieldText()).trimmed());
     {
@@ -368,6 +365,13 @@ void FrmDTMF::ShowRecord() {
         Text3->setText(Q(dtmf.stunCode.fieldText()));
     }
     ShowAutodial();
+}
+
+void FrmDTMF::ShowDocumentAgain() {
+    editRow_ = 0;
+    Text4->hide();
+    const QScopedValueRollback loading(loading_, true);
+    ShowRecord();
 }
 
 void FrmDTMF::ShowAutodial() {
@@ -478,9 +482,12 @@ void FrmDTMF::StoreAutodial() {
 void FrmDTMF::CommitOpenEditor() {
     if (!load_.loaded()) return;
     if (QApplication::focusWidget() == Text2) {
-        RunGuarded(document_, "FrmDTMF_Text2_Validate", [&] { StoreSelfId(); });
+        RunGuarded(document_, "FrmDTMF_Text2_Validate", core::steps::EditDtmf(),
+                   [&] { StoreSelfId(); });
     }
-    if (editRow_ != 0) RunGuarded(document_, "FrmDTMF_Text4_Validate", [&] { StoreAutodial(); });
+    if (editRow_ != 0)
+        RunGuarded(document_, "FrmDTMF_Text4_Validate", core::steps::EditDtmf(),
+                   [&] { StoreAutodial(); });
 }
 
 // ---- keys and focus ----
@@ -517,16 +524,18 @@ bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             Grid->currentRow() >= 0) {
-            RunGuarded(document_, "FrmDTMF_Grid_EnterCell",
+            RunGuarded(document_, "FrmDTMF_Grid_EnterCell", core::steps::EditDtmf(),
                        [&] { EnterCell(Grid->currentRow() + 1, Grid->currentColumn()); });
             return true;
         }
     }
     if (load_.loaded() && event->type() == QEvent::FocusOut) {
         if (watched == Text2) {
-            RunGuarded(document_, "FrmDTMF_Text2_LostFocus", [&] { StoreSelfId(); });
+            RunGuarded(document_, "FrmDTMF_Text2_LostFocus", core::steps::EditDtmf(),
+                       [&] { StoreSelfId(); });
         } else if (watched == Text4 && editRow_ != 0) {
-            RunGuarded(document_, "FrmDTMF_Text4_LostFocus", [&] { StoreAutodial(); });
+            RunGuarded(document_, "FrmDTMF_Text4_LostFocus", core::steps::EditDtmf(),
+                       [&] { StoreAutodial(); });
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/model/Views.h"
 #include "gui/common/Captions.h"
 #include "gui/common/EditorLoad.h"
 #include "gui/common/EditorWindow.h"
@@ -29,7 +30,7 @@ namespace tvr7::gui {
 // The DTMF window: encode and decode settings and the autodial memory on three pages. Lists,
 // check boxes and code boxes store at once; Self ID when it is left; an autodial cell when its
 // editor is left or another cell is entered.
-class FrmDTMF : public QWidget, public EditorWindow {
+class FrmDTMF : public QWidget, public EditorWindow, private core::DocumentView {
     Q_OBJECT
 public:
     // The lists Combo1(i), by their index i.
@@ -76,7 +77,10 @@ private:
     void ApplyCaptions();
     void InitGrid();
 
+    // Shows the record; stores nothing (values without an entry were dropped when it loaded).
     void ShowRecord();
+    // The record again; an autodial cell being edited is given up, as it was stored before.
+    void ShowDocumentAgain() override;
     void ShowAutodial();
     void SelectList(int index, int entry);
     void SetCheck(int index, bool checked);

@@ -48,6 +48,7 @@ FrmEmbMsg::FrmEmbMsg(core::Document& document, const CaptionTables& captions, QW
     ShowLines();
     // Closing by the close box leaves no box, so what was typed is stored here.
     load_.OnClose([this] { CommitOpenEditor(); });
+    load_.RegisterDocumentView(document_.views, *this);
     load_.Loaded();
 }
 
@@ -119,7 +120,7 @@ int FrmEmbMsg::LineOf(const QObject* box) const {
 }
 
 void FrmEmbMsg::CommitOpenEditor() {
-    RunGuarded(document_, "FrmEmbMsg_ValidateError", [this] {
+    RunGuarded(document_, "FrmEmbMsg_ValidateError", core::steps::EditEmbeddedMessage(), [this] {
         for (int line = 0; line < kLines; ++line) {
             if (edited_[static_cast<std::size_t>(line)]) StoreLine(line);
         }
@@ -143,7 +144,11 @@ bool FrmEmbMsg::eventFilter(QObject* watched, QEvent* event) {
                    [&] { handled = HandleKeyPress(*static_cast<QKeyEvent*>(event)); });
         if (handled) return true;
     } else if (event->type() == QEvent::FocusOut) {
-        RunGuarded(document_, "FrmEmbMsg_Text_LostFocusError", [this, line] { StoreLine(line); });
+        // A line left unchanged keeps its bytes, so merely visiting it changes nothing.
+        RunGuarded(document_, "FrmEmbMsg_Text_LostFocusError", core::steps::EditEmbeddedMessage(),
+                   [this, line] {
+                       if (edited_[static_cast<std::size_t>(line)]) StoreLine(line);
+                   });
     }
     return QWidget::eventFilter(watched, event);
 }

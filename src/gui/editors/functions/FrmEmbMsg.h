@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+#include "core/model/Views.h"
 #include "gui/common/Captions.h"
 #include "gui/common/EditorLoad.h"
 #include "gui/common/EditorWindow.h"
@@ -20,7 +21,7 @@ namespace tvr7::gui {
 
 // The two lines of the embedded message the radio shows. A line is stored as soon as its box is
 // left: 32 characters as they are, a shorter text followed by a NUL and blanks.
-class FrmEmbMsg : public QWidget, public EditorWindow {
+class FrmEmbMsg : public QWidget, public EditorWindow, private core::DocumentView {
     Q_OBJECT
 public:
     FrmEmbMsg(core::Document& document, const CaptionTables& captions, QWidget* parent = nullptr);
@@ -38,6 +39,7 @@ private:
     void CreateControls();
     void ApplyCaptions();
     void ShowLines();
+    void ShowDocumentAgain() override { ShowLines(); }
     void StoreLine(int line);
     int LineOf(const QObject* box) const;
     bool HandleKeyPress(const QKeyEvent& key);

@@ -39,6 +39,7 @@ FrmKeyAssignm::FrmKeyAssignm(core::Document& document, const CaptionTables& capt
     ApplyCaptions();
     RunGuarded(document_, "FrmKeyAssignm_Form_LoadError", [this] { SetShowData(); });
     load_.RegisterView<core::KeyView>(document_.views.keys, this);
+    load_.RegisterDocumentView(document_.views, *this);
     load_.Loaded();
 }
 
@@ -117,7 +118,6 @@ int FrmKeyAssignm::CodeOfEntry(int key, int entry) const {
 }
 
 void FrmKeyAssignm::SetShowData() {
-    core::ClearAlertKeys(document_);
     // Showing a code the list does not offer selects "None" on screen only.
     showing_ = true;
     for (int key = 0; key < kKeyCount; ++key) {
@@ -127,6 +127,8 @@ void FrmKeyAssignm::SetShowData() {
 }
 
 void FrmKeyAssignm::Redisplay() { SetShowData(); }
+
+void FrmKeyAssignm::ShowDocumentAgain() { SetShowData(); }
 
 void FrmKeyAssignm::StoreKey(int key) {
     QComboBox& list = *Combo1[static_cast<size_t>(key)];
@@ -148,14 +150,18 @@ void FrmKeyAssignm::ValidateKey(int key) {
 
 void FrmKeyAssignm::KeyChosen(int key) {
     if (showing_) return;
-    RunGuarded(document_, "FrmKeyAssignm_Combo1_ClickError", [&] { StoreKey(key); });
+    RunGuarded(document_, "FrmKeyAssignm_Combo1_ClickError", core::steps::EditKeySetting(),
+               [&] { StoreKey(key); });
 }
 
 void FrmKeyAssignm::CommitOpenEditor() {
-    QWidget* focus = QApplication::focusWidget();
-    for (int key = 0; key < kKeyCount; ++key) {
-        if (focus == Combo1[static_cast<size_t>(key)]) ValidateKey(key);
-    }
+    RunGuarded(document_, "FrmKeyAssignm_Combo1_ValidateError", core::steps::EditKeySetting(),
+               [this] {
+                   QWidget* focus = QApplication::focusWidget();
+                   for (int key = 0; key < kKeyCount; ++key) {
+                       if (focus == Combo1[static_cast<size_t>(key)]) ValidateKey(key);
+                   }
+               });
 }
 
 bool FrmKeyAssignm::eventFilter(QObject* watched, QEvent* event) {
@@ -163,7 +169,8 @@ bool FrmKeyAssignm::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         for (int key = 0; key < kKeyCount; ++key) {
             if (watched != Combo1[static_cast<size_t>(key)]) continue;
-            RunGuarded(document_, "FrmKeyAssignm_Combo1_LostFocusError", [&] { ValidateKey(key); });
+            RunGuarded(document_, "FrmKeyAssignm_Combo1_LostFocusError",
+                       core::steps::EditKeySetting(), [&] { ValidateKey(key); });
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -21,14 +21,18 @@ namespace tvr7::gui {
 
 // The Key Setting window: a function for each programmable key, short press and held. Stores
 // each choice at once; the alert key is refused while the alert is locked.
-class FrmKeyAssignm : public QWidget, public EditorWindow, private core::KeyView {
+class FrmKeyAssignm : public QWidget,
+                      public EditorWindow,
+                      private core::KeyView,
+                      private core::DocumentView {
     Q_OBJECT
 public:
     FrmKeyAssignm(core::Document& document, const CaptionTables& captions,
                   QWidget* parent = nullptr);
     ~FrmKeyAssignm() override;
 
-    // Applies the alert-key rule, then shows the four keys.
+    // Shows the four keys. The alert-key rule has run where the record was loaded or the alert
+    // was locked, so showing stores nothing.
     void SetShowData();
     void CommitOpenEditor() override;
 
@@ -39,6 +43,7 @@ private:
     static constexpr int kKeyCount = 4;
 
     void Redisplay() override;
+    void ShowDocumentAgain() override;
     void CreateControls();
     void ApplyCaptions();
     std::int16_t& CodeOf(int key);

@@ -118,6 +118,7 @@ FrmOptFeatures::FrmOptFeatures(core::Document& document, const CaptionTables& ca
         for (CodeBox& code : codes_) load_.GuardTextBoxes({code.box});
         CheckOf("bandExtension").box->setEnabled(document_.band.isUhf());
     });
+    load_.RegisterDocumentView(document_.views, *this);
     load_.Loaded();
 }
 
@@ -131,7 +132,8 @@ void FrmOptFeatures::CreateList(List& list) {
     list.box->setMinimumWidth(TwipsToPixelsX(*this, kListWidthTwips));
     List* target = &list;
     connect(list.box, &QComboBox::currentIndexChanged, this, [this, target] {
-        RunGuarded(document_, "FrmOptFeatures_Combo_ClickError", [&] { ListClicked(*target); });
+        RunGuarded(document_, "FrmOptFeatures_Combo_ClickError", core::steps::EditFunctionSetup(),
+                   [&] { ListClicked(*target); });
     });
 }
 
@@ -140,7 +142,8 @@ void FrmOptFeatures::CreateCheck(Check& check) {
     check.box->setObjectName(check.name);
     Check* target = &check;
     connect(check.box, &QCheckBox::toggled, this, [this, target] {
-        RunGuarded(document_, "FrmOptFeatures_Check_ClickError", [&] { CheckClicked(*target); });
+        RunGuarded(document_, "FrmOptFeatures_Check_ClickError", core::steps::EditFunctionSetup(),
+                   [&] { CheckClicked(*target); });
     });
 }
 
@@ -288,20 +291,14 @@ bool FrmOptFeatures::NotInComboList(const QComboBox& list, int index) {
 }
 
 void FrmOptFeatures::ShowEntry(List& list, int entry) {
-    {
-        const QSignalBlocker blocker(list.box);
-        list.box->setCurrentIndex(entry >= 0 && entry < list.box->count() ? entry : -1);
-    }
     // A value without an entry shows nothing and stays stored until the user picks one.
-    SaveOptFeat(list);
+    const QSignalBlocker blocker(list.box);
+    list.box->setCurrentIndex(entry >= 0 && entry < list.box->count() ? entry : -1);
 }
 
 void FrmOptFeatures::ShowCheck(Check& check, bool on) {
-    {
-        const QSignalBlocker blocker(check.box);
-        check.box->setChecked(on);
-    }
-    CheckClicked(check);
+    const QSignalBlocker blocker(check.box);
+    check.box->setChecked(on);
 }
 
 void FrmOptFeatures::ShowRecord() {
@@ -325,14 +322,15 @@ void FrmOptFeatures::ShowRecord() {
     show("pttIdType");
     show("pttIdTiming");
     const OptionFeatures& options = document_.WorkingRecord.options;
+    EnablePttIdCodes(options.pttIdTiming);
     for (CodeBox& code : codes_) {
         code.box->setText(Q((options.*code.member).fieldText()));
     }
 
     ShowCheck(CheckOf("voxEnabled"), core::FunctionSetupCheck(document_, "voxEnabled"));
+    EnableVOX(options.voxEnabled != 0 ? 1 : 0);
     show("voxLevel");
     show("voxDelay");
-    // A call response beyond the list shows Off, which showing stores.
     show("callResponse");
     ShowCheck(CheckOf("bandExtension"), core::FunctionSetupCheck(document_, "bandExtension"));
 }
@@ -421,10 +419,13 @@ void FrmOptFeatures::ListClicked(List& list) { SaveOptFeat(list); }
 void FrmOptFeatures::CheckClicked(Check& check) { SaveOptFeat(check); }
 
 void FrmOptFeatures::CommitOpenEditor() {
-    QWidget* focus = QApplication::focusWidget();
-    for (const CodeBox& code : codes_) {
-        if (focus == code.box) SaveOptFeat(code);
-    }
+    RunGuarded(document_, "FrmOptFeatures_Text_ValidateError", core::steps::EditFunctionSetup(),
+               [this] {
+                   QWidget* focus = QApplication::focusWidget();
+                   for (const CodeBox& code : codes_) {
+                       if (focus == code.box) SaveOptFeat(code);
+                   }
+               });
 }
 
 bool FrmOptFeatures::HandleCodeKey(QLineEdit& box, const QKeyEvent& key) {
@@ -443,13 +444,14 @@ bool FrmOptFeatures::eventFilter(QObject* watched, QEvent* event) {
         }
         if (event->type() == QEvent::KeyPress) {
             bool handled = false;
-            RunGuarded(document_, "FrmOptFeatures_Text_KeyPressError", [&] {
-                handled = HandleCodeKey(*code.box, *static_cast<QKeyEvent*>(event));
-            });
+            RunGuarded(
+                document_, "FrmOptFeatures_Text_KeyPressError", core::steps::EditFunctionSetup(),
+                [&] { handled = HandleCodeKey(*code.box, *static_cast<QKeyEvent*>(event)); });
             if (handled) return true;
         } else if (event->type() == QEvent::FocusOut &&
                    static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-            RunGuarded(document_, "FrmOptFeatures_Text_LostFocusError", [&] { SaveOptFeat(code); });
+            RunGuarded(document_, "FrmOptFeatures_Text_LostFocusError",
+                       core::steps::EditFunctionSetup(), [&] { SaveOptFeat(code); });
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/model/RadioData.h"
+#include "core/model/Views.h"
 #include "gui/common/Captions.h"
 #include "gui/common/EditorLoad.h"
 #include "gui/common/EditorWindow.h"
@@ -27,7 +28,7 @@ namespace tvr7::gui {
 
 // The Function Setup window: the radio-wide settings, stored into the record at each change.
 // Several settings are carried without being shown; they are displayed and stored all the same.
-class FrmOptFeatures : public QWidget, public EditorWindow {
+class FrmOptFeatures : public QWidget, public EditorWindow, private core::DocumentView {
     Q_OBJECT
 public:
     FrmOptFeatures(core::Document& document, const CaptionTables& captions,
@@ -82,8 +83,10 @@ private:
     Check& CheckOf(std::string_view name);
     std::vector<std::string> ListCaptions(std::string_view field) const;
 
+    // Shows the record; stores nothing (values without an entry were dropped when it loaded).
     void ShowRecord();
-    // Selects the entry (or none, for -1) and stores it as a click would.
+    void ShowDocumentAgain() override { ShowRecord(); }
+    // Selects the entry (or none, for -1) without storing it.
     void ShowEntry(List& list, int entry);
     void ShowCheck(Check& check, bool on);
     void SaveOptFeat(const List& list);

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -43,8 +44,11 @@ FrmScanInfo::FrmScanInfo(core::Document& document, const CaptionTables& captions
     ListWheelGuard::GuardLists(*this);
     FillTimeLists();
     ApplyCaptions();
-    ShowRecord();
+    // Opening stores what it corrects (a priority channel that no longer exists): a step.
+    RunGuarded(document_, "FrmScanInfo_Form_Load", core::steps::EditScanInformation(),
+               [this] { ShowRecord(true); });
     load_.RegisterView<core::ScanView>(document_.views.scan, this);
+    load_.RegisterDocumentView(document_.views, *this);
     load_.Loaded();
 }
 
@@ -61,25 +65,29 @@ void FrmScanInfo::CreateControls() {
     // Created in the order Tab walks through them.
     Combo1 = CreateList("Combo1");
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
-        RunGuarded(document_, "FrmScanInfo_Combo1_Click", [this] { Combo1_Click(); });
+        RunGuarded(document_, "FrmScanInfo_Combo1_Click", core::steps::EditScanInformation(),
+                   [this] { Combo1_Click(); });
     });
     for (int group = 1; group <= core::kGroupCount; ++group) {
         QComboBox* list = CreateList(QStringLiteral("Combo2_%1").arg(group - 1));
         connect(list, &QComboBox::currentIndexChanged, this, [this, group] {
-            RunGuarded(document_, "FrmScanInfo_Combo2_Click", [&] { Combo2_Click(group); });
+            RunGuarded(document_, "FrmScanInfo_Combo2_Click", core::steps::EditScanInformation(),
+                       [&] { Combo2_Click(group); });
         });
         Combo2[static_cast<size_t>(group - 1)] = list;
     }
     for (int index = 0; index < kTimeListCount; ++index) {
         QComboBox* list = CreateList(QStringLiteral("Combo3_%1").arg(index));
         connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
-            RunGuarded(document_, "FrmScanInfo_Combo3_Click", [&] { Combo3_Click(index); });
+            RunGuarded(document_, "FrmScanInfo_Combo3_Click", core::steps::EditScanInformation(),
+                       [&] { Combo3_Click(index); });
         });
         Combo3[static_cast<size_t>(index)] = list;
     }
     Combo4 = CreateList("Combo4");
     connect(Combo4, &QComboBox::currentIndexChanged, this, [this] {
-        RunGuarded(document_, "FrmScanInfo_Combo4_Click", [this] { Combo4_Click(); });
+        RunGuarded(document_, "FrmScanInfo_Combo4_Click", core::steps::EditScanInformation(),
+                   [this] { Combo4_Click(); });
     });
     CommandClose = new QPushButton(this);
     CommandClose->setObjectName("CommandClose");
@@ -144,7 +152,7 @@ void FrmScanInfo::Select(QComboBox& list, int index, const std::function<void()>
         const QSignalBlocker blocker(&list);
         list.setCurrentIndex(index >= 0 && index < list.count() ? index : -1);
     }
-    click();
+    if (storesSelections_) click();
 }
 
 std::int16_t& FrmScanInfo::TimeField(int index) const {
@@ -161,7 +169,8 @@ std::int16_t& FrmScanInfo::TimeField(int index) const {
     }
 }
 
-void FrmScanInfo::ShowRecord() {
+void FrmScanInfo::ShowRecord(bool storeCorrections) {
+    const QScopedValueRollback storing(storesSelections_, storeCorrections);
     const core::ScanSettings& scan = document_.WorkingRecord.scan;
     // A mode the list does not offer shows empty and stays stored; it behaves as None.
     {
@@ -171,7 +180,8 @@ void FrmScanInfo::ShowRecord() {
     }
     for (int index = 0; index < kTimeListCount; ++index) {
         int stored = TimeField(index);
-        int entry = stored >= 0 && stored < kTimeEntries ? stored : 0;
+        // Only a correction that is stored may show another entry than the record holds.
+        int entry = stored >= 0 && stored < kTimeEntries ? stored : (storeCorrections ? 0 : -1);
         Select(*Combo3[static_cast<size_t>(index)], entry, [this, index] { Combo3_Click(index); });
     }
     FillRevertList();
@@ -211,7 +221,7 @@ void FrmScanInfo::SelectGroup(int group) {
     }
     int stored = document_.WorkingRecord.scan.priorityChannel[static_cast<size_t>(group - 1)];
     int entry = list.findText(QString::number(stored));
-    if (entry < 0 && list.count() > 0) entry = 0;
+    if (entry < 0 && list.count() > 0 && storesSelections_) entry = 0;
     Select(list, entry, [this, group] { Combo2_Click(group); });
 }
 
@@ -222,6 +232,8 @@ void FrmScanInfo::ApplyEnabling() {
     Combo3[kLookBackB]->setEnabled(lookBack);
     for (QComboBox* list : Combo2) list->setEnabled(mode == kModeFixed);
 }
+
+void FrmScanInfo::ShowDocumentAgain() { ShowRecord(false); }
 
 void FrmScanInfo::ReshowByCh() {
     bool fixed = document_.WorkingRecord.scan.priorityMode == kModeFixed;

@@ -26,7 +26,10 @@ namespace tvr7::gui {
 // The Scan Information window: priority mode and channels, look-back, revert, dropout and dwell
 // times. Every choice is stored at once; while it is open it keeps the priority channels of the
 // record in step with the channels (the record operations ask it to).
-class FrmScanInfo : public QWidget, public EditorWindow, private core::ScanView {
+class FrmScanInfo : public QWidget,
+                    public EditorWindow,
+                    private core::ScanView,
+                    private core::DocumentView {
     Q_OBJECT
 public:
     static constexpr int kTimeListCount = 4;  // look back A, look back B, dropout, dwell
@@ -43,12 +46,15 @@ private:
     enum TimeList { kLookBackA = 0, kLookBackB = 1, kDropout = 2, kDwell = 3 };
 
     void Redisplay() override { ReshowByCh(); }
+    // The record again, without the corrections opening stores.
+    void ShowDocumentAgain() override;
 
     void CreateControls();
     QComboBox* CreateList(const QString& name);
     void ApplyCaptions();
     void FillTimeLists();
-    void ShowRecord();
+    // With `storeCorrections` (opening), a selection that differs from the record is stored.
+    void ShowRecord(bool storeCorrections);
     void FillRevertList();
     void SelectRevert(int entry);
     void SelectGroup(int group);
@@ -80,6 +86,7 @@ private:
 
     // The revert codes the list offers now, by list position.
     std::vector<int> revertCodes_;
+    bool storesSelections_ = true;
     EditorLoad load_{*this};
 };
 
