@@ -90,7 +90,16 @@ bool CommandRadioLink::FindPort() {
 }
 
 bool CommandRadioLink::RunToEnd(const std::function<void()>& start) {
-    return qt::WaitForOutcome(link_, start).succeeded;
+    const bool succeeded = qt::WaitForOutcome(link_, start).succeeded;
+    EndTraceCutShort();
+    return succeeded;
+}
+
+void CommandRadioLink::EndTraceCutShort() {
+    if (!trace_.cutShort()) return;
+    std::cerr << "tvr7-cli: the trace " << trace_.path()
+              << " took no more bytes (is the disk full?); it ends early\n";
+    trace_.End();
 }
 
 bool CommandRadioLink::Read() {
@@ -109,6 +118,7 @@ bool CommandRadioLink::ReadRecord() {
 std::optional<core::WriteVerification> CommandRadioLink::VerifyWrite() {
     std::cerr << "Verifying the write\n";
     qt::WriteCheckResult result = writeCheck_.Run(link_, port_);
+    EndTraceCutShort();
     if (!result.readBack) return std::nullopt;
     return result.verification;
 }

@@ -90,6 +90,8 @@ public:
 
 private:
     bool RunToEnd(const std::function<void()>& start);
+    // A trace the disk stopped taking is said once and ends; the command goes on without it.
+    void EndTraceCutShort();
     qt::RadioLinkParts Parts();
 
     CliSession& session_;
