@@ -49,11 +49,11 @@ public:
     LinkEngine& operator=(const LinkEngine&) = delete;
 
     void setConfiguredPort(int portNumber) { configuredPort_ = portNumber; }
+    int configuredPort() const { return configuredPort_; }
     // Hears how each operation ended, once it is idle again (may be empty).
     void setOutcomeHandler(LinkOutcomeHandler handler) { outcomes_ = std::move(handler); }
     void setPolicy(LinkPolicy policy) { policy_ = policy; }
     const LinkPolicy& policy() const { return policy_; }
-    int configuredPort() const { return configuredPort_; }
 
     const LinkSession& session() const { return session_; }
     LinkSession& session() { return session_; }
