@@ -1,6 +1,7 @@
 // tvr7-cli clone: writes one data file to a fleet of radios, one after another, with a log.
 
-#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <csignal>
 #include <ctime>
 #include <fstream>
@@ -9,7 +10,7 @@
 
 #include "CliSupport.h"
 #include "Command.h"
-#include "RadioLink.h"
+#include "CommandRadioLink.h"
 #include "core/platform/StagedWrites.h"
 #include "core/storage/DataFile.h"
 
@@ -55,12 +56,11 @@ std::string LocalTime() {
     return text;
 }
 
-// Keeps the event loop turning while it waits, so the port's events are not held up.
+// Waits on the event loop, so the port's events are not held up; Ctrl+C is looked at after.
 void Pause(int milliseconds) {
-    const std::time_t until = std::time(nullptr) + (milliseconds + 999) / 1000;
-    while (!stopRequested && std::time(nullptr) < until) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    }
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 struct LogLine {
@@ -89,7 +89,7 @@ bool AppendLog(const std::string& path, const LogLine& line) {
 
 class Cloner {
 public:
-    Cloner(CliSession& session, RadioLink& link, std::optional<std::string> logPath)
+    Cloner(CliSession& session, CommandRadioLink& link, std::optional<std::string> logPath)
         : session_(session), link_(link), logPath_(std::move(logPath)) {}
 
     // Waits for a radio that may be written; false when asked to stop first.
@@ -149,7 +149,7 @@ private:
     }
 
     CliSession& session_;
-    RadioLink& link_;
+    CommandRadioLink& link_;
     std::optional<std::string> logPath_;
     std::string serial_;
     std::string lastSerial_;
@@ -182,7 +182,7 @@ int Clone(const std::vector<std::string>& args) {
                             session.launcher)) {
         return 1;
     }
-    RadioLink link(session, *options);
+    CommandRadioLink link(session, *options);
     if (!link.FindPort()) return 1;
 
     struct sigaction action {};

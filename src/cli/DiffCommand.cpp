@@ -8,7 +8,7 @@
 
 #include "CliSupport.h"
 #include "Command.h"
-#include "RadioLink.h"
+#include "CommandRadioLink.h"
 #include "core/link/ImageCodec.h"
 #include "core/link/RadioComparison.h"
 #include "core/model/RecordDiff.h"
@@ -92,7 +92,7 @@ bool LoadRadio(Side& side, RadioOptions options) {
         std::cerr << "tvr7-cli: " << side.name << " names no port\n";
         return false;
     }
-    RadioLink link(*side.session, options);
+    CommandRadioLink link(*side.session, options);
     return link.FindPort() && link.Read();
 }
 

@@ -1,13 +1,12 @@
 // tvr7-cli read: reads a radio into a new document, as the Read command does,
 // and saves it.
 
-#include <QCoreApplication>
 #include <fstream>
 #include <iostream>
 
 #include "CliSupport.h"
 #include "Command.h"
-#include "RadioLink.h"
+#include "CommandRadioLink.h"
 #include "core/storage/DataFile.h"
 
 namespace tvr7::cli {
@@ -53,7 +52,7 @@ int Read(const std::vector<std::string>& args) {
     CommandEventLoop loop;
     CliSession session;
     session.StartWithNewDocument();
-    RadioLink link(session, *options);
+    CommandRadioLink link(session, *options);
     if (!link.FindPort() || !link.Read()) return 1;
     if (std::optional<std::string> imagePath = parsed.option("--image")) {
         if (!SaveImage(*imagePath, link.image())) {

@@ -1,12 +1,11 @@
 // tvr7-cli read-record: the radio's local message record as JSON.
 
-#include <QCoreApplication>
 #include <cstdio>
 #include <iostream>
 
 #include "CliSupport.h"
 #include "Command.h"
-#include "RadioLink.h"
+#include "CommandRadioLink.h"
 
 namespace tvr7::cli {
 
@@ -75,7 +74,7 @@ int ReadRecord(const std::vector<std::string>& args) {
     CommandEventLoop loop;
     CliSession session;
     session.StartWithNewDocument();
-    RadioLink link(session, *options);
+    CommandRadioLink link(session, *options);
     if (!link.FindPort() || !link.ReadRecord()) return 1;
     PrintRecord(session.document.localMessage);
     return 0;

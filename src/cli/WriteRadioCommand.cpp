@@ -1,11 +1,10 @@
 // tvr7-cli write: opens a data file as Open does and writes it to a radio.
 
-#include <QCoreApplication>
 #include <iostream>
 
 #include "CliSupport.h"
 #include "Command.h"
-#include "RadioLink.h"
+#include "CommandRadioLink.h"
 #include "core/storage/DataFile.h"
 
 namespace tvr7::cli {
@@ -46,7 +45,7 @@ int Write(const std::vector<std::string>& args) {
                             session.launcher)) {
         return 1;
     }
-    RadioLink link(session, *options);
+    CommandRadioLink link(session, *options);
     if (!link.FindPort()) return 1;
     if (!link.Write()) return 1;
     if (parsed.option("--no-verify")) return 0;

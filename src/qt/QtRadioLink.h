@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QObject>
+#include <functional>
+
 #include "core/link/LinkEngine.h"
 #include "core/link/LinkEvents.h"
+#include "core/link/LinkOutcome.h"
 #include "core/link/ProgrammingPassword.h"
 #include "core/link/RadioImage.h"
 #include "core/link/SiteVersions.h"
@@ -31,16 +35,20 @@ struct RadioLinkParts {
 };
 
 // The radio link on Qt: the serial line, the answer timer, the write's deferred start, the
-// version table and the link engine, as the program window and tvr7-cli both run them.
-class QtRadioLink {
+// version table and the link engine, as the program window and tvr7-cli both run them. Each
+// operation ends with `finished`, always from the event loop, never from inside the call that
+// started it or the engine's own steps.
+class QtRadioLink : public QObject {
+    Q_OBJECT
+
 public:
     explicit QtRadioLink(const RadioLinkParts& parts);
-    ~QtRadioLink();
+    ~QtRadioLink() override;
     QtRadioLink(const QtRadioLink&) = delete;
     QtRadioLink& operator=(const QtRadioLink&) = delete;
 
     // The three radio commands on the port given; each returns once the operation is under
-    // way, and the event loop runs it to its end.
+    // way, and the event loop runs it to its end, which `finished` tells.
     void StartRead(int portNumber);
     void StartWrite(int portNumber);
     void StartReadRecord(int portNumber);
@@ -50,12 +58,18 @@ public:
     void ClosePort();
     // Every byte on the line goes to `out` from now on, nullptr ends the trace.
     void TraceTo(std::ostream* out) { tracing_.setOutput(out); }
+    void setPolicy(core::LinkPolicy policy) { engine_.setPolicy(policy); }
 
     core::LinkEngine& engine() { return engine_; }
     const core::LinkEngine& engine() const { return engine_; }
     const core::RadioImage& image() const { return image_; }
 
+signals:
+    void finished(const tvr7::core::LinkOutcome& outcome);
+
 private:
+    void Deliver(const core::LinkOutcome& outcome);
+
     QtSerialLine line_;
     core::TracingLine tracing_;
     QtTimer waitTimer_;
@@ -65,5 +79,8 @@ private:
     core::LinkEngine engine_;
     core::WriteCommand writeCommand_;
 };
+
+// Starts an operation with `start` and runs the event loop until `link` says how it ended.
+core::LinkOutcome WaitForOutcome(QtRadioLink& link, const std::function<void()>& start);
 
 }  // namespace tvr7::qt

@@ -1,6 +1,9 @@
 #include "qt/QtSerialLine.h"
 
+#include <termios.h>
+
 #include <QMetaObject>
+#include <algorithm>
 
 #include "qt/DeviceAccess.h"
 
@@ -41,6 +44,8 @@ bool QtSerialLine::openDevice(const std::string& devicePath) {
         port_.close();
         return false;
     }
+    wakeBytes_ = 0;
+    WakeAtThreshold();
     return true;
 }
 
@@ -52,7 +57,24 @@ bool QtSerialLine::isOpen() const { return port_.isOpen(); }
 
 void QtSerialLine::setReceiveThreshold(int bytes) {
     threshold_ = bytes;
+    WakeAtThreshold();
     scheduleCheck();
+}
+
+void QtSerialLine::WakeAtThreshold() {
+    // The terminal's minimum read count also decides when its descriptor polls readable (with
+    // no read timer), so the process sleeps until the bytes still missing are in instead of
+    // waking for each byte. Reads take whatever is there all the same: the port is non-blocking.
+    if (!port_.isOpen()) return;
+    const qint64 missing = std::clamp<qint64>(threshold_ - port_.bytesAvailable(), 1, 255);
+    const auto bytes = static_cast<cc_t>(missing);
+    const int fd = static_cast<int>(port_.handle());
+    if (fd < 0 || bytes == wakeBytes_) return;
+    termios settings{};
+    if (tcgetattr(fd, &settings) != 0) return;
+    settings.c_cc[VMIN] = bytes;
+    settings.c_cc[VTIME] = 0;
+    if (tcsetattr(fd, TCSANOW, &settings) == 0) wakeBytes_ = bytes;
 }
 
 void QtSerialLine::clearOutput() {
@@ -61,6 +83,7 @@ void QtSerialLine::clearOutput() {
 
 void QtSerialLine::clearInput() {
     if (port_.isOpen()) port_.clear(QSerialPort::Input);
+    WakeAtThreshold();
 }
 
 void QtSerialLine::write(const core::Bytes& frame) {
@@ -72,6 +95,7 @@ core::Bytes QtSerialLine::readAll() {
     if (!port_.isOpen()) return {};
     if (inHandler_) readInHandler_ = true;
     QByteArray data = port_.readAll();
+    WakeAtThreshold();
     return core::Bytes(data.begin(), data.end());
 }
 
@@ -81,6 +105,7 @@ void QtSerialLine::onReadyRead() {
         return;
     }
     raiseIfThresholdReached();
+    WakeAtThreshold();
 }
 
 void QtSerialLine::onError(QSerialPort::SerialPortError error) {

@@ -14,7 +14,9 @@ namespace tvr7::qt {
 // `receiveThreshold` bytes are buffered (a threshold of 0 or less turns the event off), it is
 // checked again when data arrives and, one event-loop turn later, when the threshold changes,
 // so bytes cleared in between never raise it. The handler is never re-entered: data arriving
-// while it runs (say, under a modal dialog) is looked at after it returns.
+// while it runs (say, under a modal dialog) is looked at after it returns. The terminal itself
+// holds back the bytes of an answer until the threshold is reached, so a quiet or slow line
+// costs no wake-ups.
 class QtSerialLine : public core::SerialLine {
 public:
     // Port numbers are resolved through `ports`, which must outlive the line.
@@ -41,10 +43,12 @@ private:
     void onError(QSerialPort::SerialPortError error);
     void scheduleCheck();
     void raiseIfThresholdReached();
+    void WakeAtThreshold();
 
     const LinuxPortSource& ports_;
     QSerialPort port_;
     int threshold_ = 1;
+    unsigned char wakeBytes_ = 0;  // the terminal's minimum read count, 0 while unknown
     int lastEventCode_ = 0;
     core::OpenFailure lastOpenFailure_;
     bool checkScheduled_ = false;

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QObject>
-#include <functional>
-#include <iosfwd>
-
 #include "core/link/RadioImage.h"
 #include "core/model/Document.h"
 #include "core/model/InfoFlags.h"
-#include "qt/FilteredPrompts.h"
 #include "qt/QtRadioLink.h"
 
 namespace tvr7::qt {
@@ -25,33 +20,21 @@ public:
     RadioReadBack(const RadioReadBack&) = delete;
     RadioReadBack& operator=(const RadioReadBack&) = delete;
 
-    // Starts reading the radio on the port; `done` runs from the event loop once the read has
-    // ended, true when the whole radio was read. A read that cannot start ends there too.
-    void Start(int portNumber, std::function<void(bool)> done);
-    // The whole read on the event loop; true when it succeeded.
+    // Starts reading the radio on the port; the link's `finished` says how it ended.
+    void Start(int portNumber) { link_.StartRead(portNumber); }
+    // The whole read, waiting on its outcome; true when it succeeded.
     bool Run(int portNumber);
-    bool busy() const { return static_cast<bool>(done_); }
 
-    void TraceTo(std::ostream* out) { link_.TraceTo(out); }
+    QtRadioLink& link() { return link_; }
 
     // What the radio holds, once a read has succeeded.
     const core::Document& document() const { return scratch_; }
     const core::RadioImage& image() const { return link_.image(); }
 
 private:
-    std::optional<core::Answer> AnswerItself(const core::Message& message) const;
-    void EndLater();
-    void End();
-
-    FilteredPrompts prompts_;
     core::Document scratch_;
     core::InfoFlags scratchFlags_;
     QtRadioLink link_;
-    // The completion runs after the link has finished its own last step; queued calls end with
-    // this object.
-    QObject context_;
-    std::function<void(bool)> done_;
-    bool started_ = false;
 };
 
 }  // namespace tvr7::qt

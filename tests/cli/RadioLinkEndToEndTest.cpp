@@ -210,6 +210,15 @@ TEST_F(RadioLinkEndToEndTest, TraceOfAReadReplaysAsTheRadio) {
         CliRun read = Cli("read --port " + Quoted(radio.device()) + " -o " + File("b.dat") +
                           " --trace " + File("read.trace"));
         ASSERT_EQ(read.status, 0) << read.err;
+
+        // A trace the disk stops taking is said to end early; the read itself goes on.
+        if (access("/dev/full", W_OK) == 0) {
+            CliRun full = Cli("read --port " + Quoted(radio.device()) + " -o " + File("d.dat") +
+                              " --trace /dev/full");
+            EXPECT_EQ(full.status, 0) << full.err;
+            EXPECT_TRUE(Contains(full.err, "tvr7-cli: the trace /dev/full took no more bytes"))
+                << full.err;
+        }
     }
     const std::string trace = ReadText(dir.file("read.trace"));
     EXPECT_EQ(CountFrameLines(trace, '>'), 124u) << trace;

@@ -18,9 +18,9 @@
 #include "core/model/Band.h"
 #include "core/model/Defaults.h"
 #include "core/model/RecordOperations.h"
-#include "gui/link/FrmCompare.h"
-#include "gui/link/RadioLink.h"
 #include "gui/common/UserEventGuard.h"
+#include "gui/link/FrmCompare.h"
+#include "gui/link/ProgramRadioLink.h"
 #include "qt/LinuxPortSource.h"
 
 namespace tvr7::test {
@@ -90,7 +90,7 @@ protected:
         document.WorkingRecord.bandIndex =
             static_cast<std::int16_t>(core::BandIndexOf(document.band.label));
         core::CopyWorkingToSaved(document);
-        radio = std::make_unique<gui::RadioLink>(
+        radio = std::make_unique<gui::ProgramRadioLink>(
             qt::RadioLinkParts{document, prompts, site, language, launcher, linuxPorts, infoFlags,
                                password,
                                [this](core::LinkEvent event) { window->OnLinkEvent(event); }},
@@ -141,7 +141,7 @@ protected:
     QProcess simulator;
     qt::LinuxPortSource linuxPorts;
     core::InfoFlags infoFlags;
-    std::unique_ptr<gui::RadioLink> radio;
+    std::unique_ptr<gui::ProgramRadioLink> radio;
     std::string lastHeading;
 };
 

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -98,6 +99,27 @@ TEST_F(QtSerialLineTest, RaisesTheEventOnceTheThresholdIsReachedAndHandsOverEver
     EXPECT_EQ(events, std::vector<int>{core::SerialLine::kEventReceive});
     EXPECT_EQ(line.lastEventCode(), core::SerialLine::kEventReceive);
     EXPECT_EQ(taken, "PROGRAM!");
+}
+
+// The terminal holds back an answer's bytes until the ones still missing are in, so a slow line
+// wakes the process once an answer, not once a byte.
+TEST_F(QtSerialLineTest, TheTerminalWakesTheLineOnlyForTheBytesStillMissing) {
+    const int device = ::open(pty.device().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(device, 0);
+    auto wakeBytes = [device] {
+        termios settings{};
+        return tcgetattr(device, &settings) == 0 ? int(settings.c_cc[VMIN]) : -1;
+    };
+    line.setReceiveThreshold(20);
+    EXPECT_EQ(wakeBytes(), 20);
+    readInHandler = false;
+    line.setReceiveThreshold(3);
+    pty.send("abc");
+    ASSERT_TRUE(waitForEvents(1));
+    EXPECT_EQ(wakeBytes(), 1);  // three are in; the handler left them, so the next byte counts
+    EXPECT_EQ(line.readAll(), (core::Bytes{'a', 'b', 'c'}));
+    EXPECT_EQ(wakeBytes(), 3);
+    ::close(device);
 }
 
 TEST_F(QtSerialLineTest, LoweringTheThresholdBelowWhatIsBufferedRaisesTheEvent) {

@@ -35,7 +35,14 @@ bool IsFinishing(const LinkSession& session) {
 
 }  // namespace
 
-LinkEngine::LinkEngine(LinkContext context) : context_(context) {
+LinkContext LinkEngine::WithPrompts(const LinkContext& context, Prompts& prompts) {
+    return LinkContext{context.line,      context.waitTimer, prompts,
+                       context.document,  context.image,     context.versions,
+                       context.infoFlags, context.password,  context.events};
+}
+
+LinkEngine::LinkEngine(LinkContext context)
+    : prompts_(context.prompts), context_(WithPrompts(context, prompts_)) {
     context_.line.setReceiveHandler([this](int eventCode) { OnReceive(eventCode); });
     context_.waitTimer.setHandler([this] { OnWaitTimer(); });
 }
@@ -50,6 +57,8 @@ void LinkEngine::BeginOperation(OperationType operation) {
     // timer must not reach the new one.
     context_.waitTimer.setEnabled(false);
     session_.receiveEnabled = false;
+    if (busy()) AbandonOperation();
+    prompts_.forget();
     lastSucceeded_ = false;
     cancelRequested_ = false;
     session_.operation = operation;
@@ -59,6 +68,14 @@ void LinkEngine::BeginOperation(OperationType operation) {
 }
 
 void LinkEngine::AbandonOperation() {
+    const OperationType operation = session_.operation;
+    GoIdle();
+    if (operation != OperationType::None) {
+        ReportOutcome(LinkOutcome{operation, false, prompts_.lastShown()});
+    }
+}
+
+void LinkEngine::GoIdle() {
     session_.operation = OperationType::None;
     session_.readStep = ReadStep::Idle;
     session_.writeStep = WriteStep::Idle;
@@ -70,6 +87,8 @@ void LinkEngine::RequestCancel() {
 
 bool LinkEngine::StopsForCancel(bool radioAnswered) {
     if (!cancelRequested_ || !IsRead(session_.operation)) return false;
+    // The user ended it; no message closes it.
+    prompts_.forget();
     if (radioAnswered && !IsFinishing(session_)) {
         // The radio is in programming mode and listening: the end frame lets it leave, as after
         // a whole read. Its acknowledge, or the timeout, ends the read as failed.
@@ -83,6 +102,10 @@ bool LinkEngine::StopsForCancel(bool radioAnswered) {
 
 void LinkEngine::Report(LinkEvent event) {
     if (context_.events) context_.events(event);
+}
+
+void LinkEngine::ReportOutcome(const LinkOutcome& outcome) {
+    if (outcomes_) outcomes_(outcome);
 }
 
 void LinkEngine::SetPlan() {
@@ -104,6 +127,11 @@ bool LinkEngine::PrepareSession() {
     if (OpenConfiguredPort()) return true;
     TellPortFailure();
     return false;
+}
+
+bool LinkEngine::Confirmed(Msg question) {
+    if (!policy_.askToStart) return true;
+    return context_.prompts.ask(question, language(), Buttons::OkCancel) == Answer::Ok;
 }
 
 bool LinkEngine::OpenConfiguredPort() {
@@ -279,6 +307,7 @@ void LinkEngine::RestartSession() {
     // The radio answering the restart may be another one: identification decides the plan
     // afresh, and nothing the first attempt received may survive.
     SetPlan();
+    prompts_.forget();
     receivedTestData_.reset();
     session_.programAttempts = 0;
     SendProgramCommand();
@@ -311,23 +340,33 @@ void LinkEngine::FinishSession(bool success) {
     if (success) RunCompletion();
     cancelRequested_ = false;
     context_.waitTimer.setEnabled(false);
-    AbandonOperation();
+    GoIdle();
+    ReportOutcome(LinkOutcome{operation, success, prompts_.lastShown()});
 }
 
 void LinkEngine::RunCompletion() {
+    prompts_.forget();
     switch (session_.operation) {
         case OperationType::ReadRadio:
             CompleteReadRadio(*this);
-            context_.prompts.tell(Msg::ReadDone, language());
+            AnnounceCompletion(Msg::ReadDone);
             break;
         case OperationType::ReadRadioRecord:
             CompleteReadRadioRecord(*this);
             break;
         case OperationType::WriteRadio:
-            context_.prompts.tell(Msg::WriteDone, language());
+            AnnounceCompletion(Msg::WriteDone);
             break;
         case OperationType::None:
             break;
+    }
+}
+
+void LinkEngine::AnnounceCompletion(Msg message) {
+    if (policy_.announceCompletion) {
+        context_.prompts.tell(message, language());
+    } else {
+        prompts_.leaveToCaller(message);
     }
 }
 

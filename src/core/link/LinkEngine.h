@@ -5,10 +5,12 @@
 #include <string>
 
 #include "core/link/LinkEvents.h"
+#include "core/link/LinkOutcome.h"
 #include "core/link/LinkSession.h"
 #include "core/link/LinkVersions.h"
 #include "core/link/ProgrammingPassword.h"
 #include "core/link/RadioImage.h"
+#include "core/link/WatchedPrompts.h"
 #include "core/model/Document.h"
 #include "core/model/InfoFlags.h"
 #include "core/platform/Prompts.h"
@@ -37,7 +39,8 @@ inline constexpr int kProgramAttempts = 3;
 
 // The link engine: one radio operation at a time, driven only by the line's receive event and
 // the answer timer. The operations' step tables (ReadOperation, WriteOperation) run on the
-// primitives below; it never sleeps and never polls.
+// primitives below; it never sleeps and never polls. Every operation started ends with one
+// LinkOutcome, also one that could not start or that another operation took over.
 class LinkEngine {
 public:
     explicit LinkEngine(LinkContext context);
@@ -47,6 +50,10 @@ public:
 
     void setConfiguredPort(int portNumber) { configuredPort_ = portNumber; }
     int configuredPort() const { return configuredPort_; }
+    // Hears how each operation ended, once it is idle again (may be empty).
+    void setOutcomeHandler(LinkOutcomeHandler handler) { outcomes_ = std::move(handler); }
+    void setPolicy(LinkPolicy policy) { policy_ = policy; }
+    const LinkPolicy& policy() const { return policy_; }
 
     const LinkSession& session() const { return session_; }
     LinkSession& session() { return session_; }
@@ -64,14 +71,20 @@ public:
     bool cancelRequested() const { return cancelRequested_; }
 
     void Report(LinkEvent event);
+    void ReportOutcome(const LinkOutcome& outcome);
     // The test-data block of a read waits here until the read has succeeded.
     void KeepTestData(const TestDataTable& table) { receivedTestData_ = table; }
     const std::optional<TestDataTable>& receivedTestData() const { return receivedTestData_; }
 
     // Set-up and tear-down.
+    // A running operation that the new one takes over ends as failed.
     void BeginOperation(OperationType operation);
-    void AbandonOperation();  // back to idle before the exchange started
+    // Back to idle before the exchange started (or instead of it); the operation ends as failed
+    // with the message it showed last.
+    void AbandonOperation();
     bool PrepareSession();
+    // The OK/Cancel question before a read or write; true on OK, or when the policy asks none.
+    bool Confirmed(Msg question);
     void ClosePort();
     // The progress window's load: show it, open the port if needed, start the exchange.
     void ShowProgressAndStart(const Caption& caption);
@@ -101,16 +114,22 @@ public:
 
 private:
     void Send(const Bytes& frame, int answerLength);
+    void GoIdle();
+    static LinkContext WithPrompts(const LinkContext& context, Prompts& prompts);
     // The block plan of the operation, before identification may lower it.
     void SetPlan();
     bool OpenConfiguredPort();
     void TellPortFailure();
     void OnProgramCommandTimeout();
     void RunCompletion();
+    void AnnounceCompletion(Msg message);
     // Ends a read the user cancelled; `radioAnswered` when an answer has just come in.
     bool StopsForCancel(bool radioAnswered);
 
+    WatchedPrompts prompts_;
     LinkContext context_;
+    LinkOutcomeHandler outcomes_;
+    LinkPolicy policy_;
     LinkSession session_;
     RadioIdent ident_;
     int configuredPort_ = 0;

@@ -36,8 +36,7 @@ void StartReadRadio(LinkEngine& engine) {
         return;
     }
     engine.ClosePort();
-    if (context.prompts.ask(Msg::ReadQuestion, engine.language(), Buttons::OkCancel) !=
-        Answer::Ok) {
+    if (!engine.Confirmed(Msg::ReadQuestion)) {
         engine.AbandonOperation();
         return;
     }

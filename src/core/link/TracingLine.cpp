@@ -25,6 +25,7 @@ TracingLine::~TracingLine() {
 }
 
 void TracingLine::setOutput(std::ostream* out) {
+    if (out == out_) return;
     FlushReceived();
     out_ = out;
     startMs_ = clock_();

@@ -39,8 +39,10 @@ public:
     void write(const Bytes& frame) override;
     Bytes readAll() override;
 
-    // Where the trace goes from now on (nullptr: nowhere); time stamps count from here.
+    // Where the trace goes from now on (nullptr: nowhere); time stamps count from here. The
+    // output it has already changes nothing.
     void setOutput(std::ostream* out);
+    std::ostream* output() const { return out_; }
 
 private:
     void FlushReceived();

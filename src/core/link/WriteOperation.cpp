@@ -52,6 +52,7 @@ void WriteCommand::OnWaitSaveDataTimer() {
     LinkContext& context = engine_.context();
     if (context.document.WorkingRecord.channelCount <= 0) {
         context.prompts.tell(Msg::NoChannelToWrite, engine_.language());
+        engine_.ReportOutcome(LinkOutcome{OperationType::WriteRadio, false, Msg::NoChannelToWrite});
         return;
     }
     engine_.BeginOperation(OperationType::WriteRadio);
@@ -59,8 +60,7 @@ void WriteCommand::OnWaitSaveDataTimer() {
         engine_.AbandonOperation();
         return;
     }
-    if (context.prompts.ask(Msg::WriteQuestion, engine_.language(), Buttons::OkCancel) !=
-        Answer::Ok) {
+    if (!engine_.Confirmed(Msg::WriteQuestion)) {
         engine_.ClosePort();
         engine_.AbandonOperation();
         return;

@@ -11,7 +11,7 @@
 #include "core/storage/TestDataFiles.h"
 #include "gui/app/DemoRadio.h"
 #include "gui/common/MessageBoxPrompts.h"
-#include "gui/link/RadioLink.h"
+#include "gui/link/ProgramRadioLink.h"
 #include "gui/app/StorageDocumentFiles.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmSplash.h"
@@ -197,7 +197,7 @@ void Application::CreateRadioLink() {
         document_,  prompts_,  site_,
         language_,  launcher_, portSource_,
         infoFlags_, password_, [window](core::LinkEvent event) { window->OnLinkEvent(event); }};
-    radioLink_ = std::make_unique<RadioLink>(parts, configuredPort_, captions_.radioTools);
+    radioLink_ = std::make_unique<ProgramRadioLink>(parts, configuredPort_, captions_.radioTools);
     mainWindow_->AttachRadio(radioLink_.get());
 }
 

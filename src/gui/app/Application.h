@@ -27,7 +27,7 @@
 namespace tvr7::gui {
 
 class DemoRadio;
-class RadioLink;
+class ProgramRadioLink;
 class frmMain;
 class frmSplash;
 
@@ -129,7 +129,7 @@ private:
     core::InfoFlags infoFlags_;
     core::BatchFunctionSet batchFunctions_{};
     std::unique_ptr<DemoRadio> demoRadio_;
-    std::unique_ptr<RadioLink> radioLink_;
+    std::unique_ptr<ProgramRadioLink> radioLink_;
     std::unique_ptr<frmSplash> splash_;
     std::unique_ptr<frmMain> mainWindow_;
     bool shutDown_ = false;

@@ -1,13 +1,11 @@
-#include "RadioLink.h"
+#include "CommandRadioLink.h"
 
-#include <QCoreApplication>
 #include <charconv>
 #include <iostream>
 
 #include "CliSupport.h"
 #include "core/link/PortPins.h"
 #include "core/text/Messages.h"
-#include "qt/RadioReadBack.h"
 
 namespace tvr7::cli {
 
@@ -60,78 +58,69 @@ std::optional<std::string> RadioPrompts::askPassword() { return options_.passwor
 
 void RadioPrompts::updateProgress(int percent) { std::cerr << percent << "%\n"; }
 
-RadioLink::RadioLink(CliSession& session, const RadioOptions& options)
+CommandRadioLink::CommandRadioLink(CliSession& session, const RadioOptions& options)
     : session_(session),
       options_(options),
       prompts_(session.prompts, options),
       ports_(core::ReadPortPins(SettingsFolder())),
-      link_(qt::RadioLinkParts{session.document,
-                               prompts_,
-                               session.site,
-                               session.language,
-                               session.launcher,
-                               ports_,
-                               infoFlags_,
-                               password_,
-                               {}}) {}
+      link_(Parts()),
+      writeCheck_(Parts(), trace_) {}
 
-bool RadioLink::FindPort() {
+qt::RadioLinkParts CommandRadioLink::Parts() {
+    return qt::RadioLinkParts{session_.document, prompts_,          session_.site,
+                              session_.language, session_.launcher, ports_,
+                              infoFlags_,        password_,         {}};
+}
+
+bool CommandRadioLink::FindPort() {
     std::optional<int> port = qt::PortNumberForArgument(options_.port, ports_);
     if (!port) {
         std::cerr << "tvr7-cli: " << options_.port << " is neither COMn nor a device path\n";
         return false;
     }
     port_ = *port;
-    if (options_.trace && !trace_.is_open()) {
-        trace_.open(*options_.trace, options_.appendTrace ? std::ios::app : std::ios::trunc);
-        if (!trace_) {
+    if (options_.trace && !trace_.on()) {
+        if (!trace_.Start(*options_.trace, options_.appendTrace)) {
             std::cerr << "tvr7-cli: cannot write the trace " << *options_.trace << "\n";
             return false;
         }
-        link_.TraceTo(&trace_);
+        trace_.Attach(link_);
     }
     return true;
 }
 
-bool RadioLink::RunToEnd(qt::QtRadioLink& link) {
-    while (link.engine().busy()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    }
-    return link.engine().lastSucceeded();
+bool CommandRadioLink::RunToEnd(const std::function<void()>& start) {
+    const bool succeeded = qt::WaitForOutcome(link_, start).succeeded;
+    EndTraceCutShort();
+    return succeeded;
 }
 
-bool RadioLink::Read() {
-    link_.StartRead(port_);
-    return RunToEnd(link_);
+void CommandRadioLink::EndTraceCutShort() {
+    if (!trace_.cutShort()) return;
+    std::cerr << "tvr7-cli: the trace " << trace_.path()
+              << " took no more bytes (is the disk full?); it ends early\n";
+    trace_.End();
 }
 
-bool RadioLink::Write() {
+bool CommandRadioLink::Read() {
+    return RunToEnd([this] { link_.StartRead(port_); });
+}
+
+bool CommandRadioLink::Write() {
     // No editor has typing to store, so the write need not wait for their tick.
-    link_.StartWriteNow(port_);
-    return RunToEnd(link_);
+    return RunToEnd([this] { link_.StartWriteNow(port_); });
 }
 
-bool RadioLink::ReadRecord() {
-    link_.StartReadRecord(port_);
-    return RunToEnd(link_);
+bool CommandRadioLink::ReadRecord() {
+    return RunToEnd([this] { link_.StartReadRecord(port_); });
 }
 
-std::optional<core::WriteVerification> RadioLink::VerifyWrite() {
-    const core::RadioImage sent = link_.image();
-    const int writeEnd = link_.engine().session().endAddress;
-    qt::RadioReadBack reader(qt::RadioLinkParts{session_.document,
-                                                prompts_,
-                                                session_.site,
-                                                session_.language,
-                                                session_.launcher,
-                                                ports_,
-                                                infoFlags_,
-                                                password_,
-                                                {}});
-    if (trace_.is_open()) reader.TraceTo(&trace_);
+std::optional<core::WriteVerification> CommandRadioLink::VerifyWrite() {
     std::cerr << "Verifying the write\n";
-    if (!reader.Run(port_)) return std::nullopt;
-    return core::VerifyWrittenImage(sent, reader.image(), writeEnd, session_.document);
+    qt::WriteCheckResult result = writeCheck_.Run(link_, port_);
+    EndTraceCutShort();
+    if (!result.readBack) return std::nullopt;
+    return result.verification;
 }
 
 void ReportUnconfirmedWrite(const core::WriteVerification& verification) {

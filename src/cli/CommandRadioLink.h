@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <fstream>
-#include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +12,8 @@
 #include "core/model/InfoFlags.h"
 #include "qt/LinuxPortSource.h"
 #include "qt/QtRadioLink.h"
+#include "qt/SerialTrace.h"
+#include "qt/WriteCheck.h"
 
 namespace tvr7::cli {
 
@@ -65,11 +66,11 @@ private:
     int retriesLeft_;
 };
 
-// tvr7-cli's side of the link: each command runs one operation to its end on the
-// event loop; nothing on the terminal needs the link's events.
-class RadioLink {
+// tvr7-cli's side of the link: each command runs one operation and waits for its outcome;
+// nothing on the terminal needs the link's events.
+class CommandRadioLink {
 public:
-    RadioLink(CliSession& session, const RadioOptions& options);
+    CommandRadioLink(CliSession& session, const RadioOptions& options);
 
     // Resolves the port and starts the trace; false (with the reason on stderr) when PORT is
     // neither form or the trace file cannot be written.
@@ -88,17 +89,21 @@ public:
     const core::RadioIdent& ident() const { return link_.engine().ident(); }
 
 private:
-    bool RunToEnd(qt::QtRadioLink& link);
+    bool RunToEnd(const std::function<void()>& start);
+    // A trace the disk stopped taking is said once and ends; the command goes on without it.
+    void EndTraceCutShort();
+    qt::RadioLinkParts Parts();
 
     CliSession& session_;
     const RadioOptions& options_;
     RadioPrompts prompts_;
-    std::ofstream trace_;
     qt::LinuxPortSource ports_;
     core::InfoFlags infoFlags_;  // Setting.ini is the program's; the terminal leaves it alone
     core::ProgrammingPassword password_;
     int port_ = 0;
+    qt::SerialTrace trace_;
     qt::QtRadioLink link_;
+    qt::WriteCheck writeCheck_;
 };
 
 // A write's failed verification on stderr: the reason, then one line per differing field.
