@@ -37,6 +37,8 @@ public:
     void clearInput() override;
     void write(const core::Bytes& frame) override;
     core::Bytes readAll() override;
+    // Bytes the port has taken from the device and not handed over yet.
+    qint64 bytesBuffered() const { return port_.isOpen() ? port_.bytesAvailable() : 0; }
 
 private:
     void onReadyRead();

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -68,10 +69,30 @@ protected:
             }
         });
         ASSERT_TRUE(line.openDevice(pty.device()));
+        // A second descriptor of the terminal, only to look at its input queue.
+        watch_ = ::open(pty.device().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+        ASSERT_GE(watch_, 0);
+    }
+    void TearDown() override {
+        if (watch_ >= 0) ::close(watch_);
     }
 
-    // Lets the event loop run long enough for bytes written on the master to arrive.
-    static void settle() { QTest::qWait(50); }
+    // Waits until `count` bytes sent on the master have reached the line (the terminal's input
+    // queue or the port's buffer), then lets the event loop take what is due: an event the line
+    // should not raise for them would have been raised by then.
+    void settle(std::size_t count) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return BytesIn() >= count; }, 5000));
+        takeDueEvents();
+    }
+    // Runs the queued checks and the port's notices that are due.
+    static void takeDueEvents() {
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    }
+    std::size_t BytesIn() const {
+        int queued = 0;
+        if (::ioctl(watch_, FIONREAD, &queued) != 0) queued = 0;
+        return static_cast<std::size_t>(queued) + static_cast<std::size_t>(line.bytesBuffered());
+    }
 
     bool waitForEvents(std::size_t count) {
         return QTest::qWaitFor([&] { return events.size() >= count; }, 5000);
@@ -83,6 +104,7 @@ protected:
     std::vector<int> events;
     std::string taken;
     bool readInHandler = true;
+    int watch_ = -1;
 };
 
 }  // namespace
@@ -90,12 +112,12 @@ protected:
 TEST_F(QtSerialLineTest, RaisesTheEventOnceTheThresholdIsReachedAndHandsOverEveryByte) {
     line.setReceiveThreshold(5);
     pty.send("PRO");
-    settle();
+    settle(3);
     EXPECT_TRUE(events.empty());
 
     pty.send("GRAM!");
     ASSERT_TRUE(waitForEvents(1));
-    settle();
+    takeDueEvents();
     EXPECT_EQ(events, std::vector<int>{core::SerialLine::kEventReceive});
     EXPECT_EQ(line.lastEventCode(), core::SerialLine::kEventReceive);
     EXPECT_EQ(taken, "PROGRAM!");
@@ -125,7 +147,7 @@ TEST_F(QtSerialLineTest, TheTerminalWakesTheLineOnlyForTheBytesStillMissing) {
 TEST_F(QtSerialLineTest, LoweringTheThresholdBelowWhatIsBufferedRaisesTheEvent) {
     line.setReceiveThreshold(14);
     pty.send("\x06\x06\x06");
-    settle();
+    settle(3);
     ASSERT_TRUE(events.empty());
 
     line.setReceiveThreshold(1);
@@ -136,13 +158,13 @@ TEST_F(QtSerialLineTest, LoweringTheThresholdBelowWhatIsBufferedRaisesTheEvent) 
 TEST_F(QtSerialLineTest, BytesClearedRightAfterAThresholdChangeRaiseNothing) {
     line.setReceiveThreshold(14);
     pty.send("stale");
-    settle();
+    settle(5);
 
     // The engine's send order: threshold, clear output, clear input, write.
     line.setReceiveThreshold(1);
     line.clearOutput();
     line.clearInput();
-    settle();
+    takeDueEvents();
     EXPECT_TRUE(events.empty());
 
     pty.send("\x06");
@@ -155,7 +177,7 @@ TEST_F(QtSerialLineTest, AHandlerThatReadsNothingIsNotCalledAgainForTheSameBytes
     line.setReceiveThreshold(2);
     pty.send("ab");
     ASSERT_TRUE(waitForEvents(1));
-    QTest::qWait(200);
+    takeDueEvents();
     EXPECT_EQ(events.size(), 1u);
 
     pty.send("c");
@@ -171,11 +193,11 @@ TEST_F(QtSerialLineTest, DataArrivingWhileTheHandlerShowsADialogIsDeliveredAfter
         taken.append(bytes.begin(), bytes.end());
         if (!first) return;
         first = false;
-        // A modal dialog runs its own event loop inside the handler.
+        // A modal dialog runs its own event loop inside the handler; it runs until the late
+        // bytes are in and their notices have been taken.
         pty.send("late");
-        QEventLoop dialog;
-        QTimer::singleShot(200, &dialog, &QEventLoop::quit);
-        dialog.exec();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return BytesIn() >= 4; }, 5000));
+        takeDueEvents();
         EXPECT_EQ(events.size(), 1u) << "handler re-entered";
     });
     line.setReceiveThreshold(1);
@@ -199,7 +221,7 @@ TEST_F(QtSerialLineTest, WritesFramesAtNineThousandSixHundredBaud) {
 TEST_F(QtSerialLineTest, AThresholdOfZeroRaisesNoEvent) {
     line.setReceiveThreshold(0);
     pty.send("abc");
-    settle();
+    settle(3);
     EXPECT_TRUE(events.empty());
 }
 

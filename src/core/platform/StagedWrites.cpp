@@ -74,8 +74,10 @@ std::string HiddenName(const fs::path& target, const std::string& setName) {
 }
 
 std::string JournalName(const fs::path& firstTarget) {
-    return (firstTarget.parent_path() / ("." + firstTarget.filename().string() + kJournalMark))
-        .string();
+    std::string name = ".";
+    name += firstTarget.filename().string();
+    name += kJournalMark;
+    return (firstTarget.parent_path() / name).string();
 }
 
 // A new hidden file beside the target, with the target's mode and owner when it exists.
@@ -107,7 +109,9 @@ void SyncFolder(const fs::path& file) {
 // Hidden files of a set whose process was killed before its journal was written. Only old ones:
 // a younger one may belong to a save that another instance is making right now.
 void RemoveAbandoned(const fs::path& first) {
-    std::string prefix = "." + first.filename().string() + kTemporaryMark;
+    std::string prefix = ".";
+    prefix += first.filename().string();
+    prefix += kTemporaryMark;
     std::error_code error;
     auto now = fs::file_time_type::clock::now();
     for (const fs::directory_entry& entry : fs::directory_iterator(first.parent_path(), error)) {

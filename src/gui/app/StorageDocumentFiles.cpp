@@ -28,11 +28,11 @@ bool StorageDocumentFiles::SaveDataFile(core::Document& document) {
 bool StorageDocumentFiles::MayReplace(core::Document& document, const std::string& path) {
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return true;
-    core::Message question{"\"" + ShortFileName(path) + "\"" +
-                               core::MessageText(core::Msg::OverwriteQuestion, document.language()),
-                           core::Icon::Question,
-                           core::Buttons::OkCancel,
-                           {}};
+    std::string text = "\"";
+    text += ShortFileName(path);
+    text += "\"";
+    text += core::MessageText(core::Msg::OverwriteQuestion, document.language());
+    core::Message question{text, core::Icon::Question, core::Buttons::OkCancel, {}};
     return document.prompts().ask(question) == core::Answer::Ok;
 }
 

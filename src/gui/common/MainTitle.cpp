@@ -16,11 +16,15 @@ std::string ShortFileName(std::string_view path) {
 
 std::string MainTitle(std::string_view modelCode, std::string_view bandLabel,
                       std::string_view fileNameCaption, std::string_view fileName) {
-    std::string title = "TVR_7[" + ModelDisplayName(modelCode) + ":";
+    std::string title = "TVR_7[";
+    title += ModelDisplayName(modelCode);
+    title += ":";
     title += bandLabel;
     title += "][";
     title += fileNameCaption;
-    title += ":" + ShortFileName(fileName) + "]";
+    title += ":";
+    title += ShortFileName(fileName);
+    title += "]";
     return title;
 }
 
