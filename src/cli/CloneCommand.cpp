@@ -56,10 +56,16 @@ std::string LocalTime() {
     return text;
 }
 
-// Waits on the event loop, so the port's events are not held up; Ctrl+C is looked at after.
+// Waits on the event loop, so the port's events are not held up. Ctrl+C cuts the pause short:
+// its handler may only set a flag, which is looked at a few times a second.
 void Pause(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&loop] {
+        if (stopRequested) loop.quit();
+    });
+    watch.start(100);
     loop.exec();
 }
 

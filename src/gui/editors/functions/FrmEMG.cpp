@@ -21,7 +21,6 @@
 #include "gui/common/ListItems.h"
 #include "gui/common/FormRow.h"
 #include "gui/common/ListWheelGuard.h"
-#include "gui/common/MainTitle.h"
 #include "gui/common/TextEscapeGuard.h"
 #include "gui/common/Twips.h"
 #include "gui/common/UserEventGuard.h"
