@@ -155,8 +155,8 @@ struct LinkHarness {
         : input(data, size),
           line(radio, input),
           document(prompts, language, clock),
-          engine(core::LinkContext{line, waitTimer, prompts, document, image, versions, infoFlags,
-                                   password, {}}),
+          engine(core::LinkContext{
+              line, waitTimer, prompts, document, image, versions, infoFlags, password, {}}),
           write(engine, waitSaveDataTimer) {
         core::ResetToDefaults(document);
         core::AddChannel(document, 1, 1, "435.00000");

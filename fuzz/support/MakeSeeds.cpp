@@ -181,11 +181,38 @@ int main(int argc, char** argv) {
     // per answer: 0 lets it arrive whole, 4 drops it, 5 cuts it, 6 replaces it, 7 extends it.
     const std::pair<const char*, Bytes> runs[] = {
         {"clean", Bytes(200, 0)},
-        {"v200", [] { Bytes b(200, 0); b[0] = 1; return b; }()},
-        {"password", [] { Bytes b(200, 0); b[0] = 16 | 32; return b; }()},
-        {"other-band", [] { Bytes b(200, 0); b[1] = 0; b[0] = 8; return b; }()},
-        {"drop-then-retry", [] { Bytes b(300, 0); b[3 + 20] = 4; return b; }()},
-        {"cut-block", [] { Bytes b(300, 0); b[3 + 30] = 5; b[3 + 31] = 9; return b; }()},
+        {"v200",
+         [] {
+             Bytes b(200, 0);
+             b[0] = 1;
+             return b;
+         }()},
+        {"password",
+         [] {
+             Bytes b(200, 0);
+             b[0] = 16 | 32;
+             return b;
+         }()},
+        {"other-band",
+         [] {
+             Bytes b(200, 0);
+             b[1] = 0;
+             b[0] = 8;
+             return b;
+         }()},
+        {"drop-then-retry",
+         [] {
+             Bytes b(300, 0);
+             b[3 + 20] = 4;
+             return b;
+         }()},
+        {"cut-block",
+         [] {
+             Bytes b(300, 0);
+             b[3 + 30] = 5;
+             b[3 + 31] = 9;
+             return b;
+         }()},
         {"silent", Bytes{0, 2, 0}},
     };
     for (const auto& [name, bytes] : runs) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ExpectedTexts.h"
 #include "DocumentFixture.h"
+#include "ExpectedTexts.h"
 #include "core/model/Band.h"
 #include "core/model/Frequency.h"
 #include "core/model/Numbers.h"

@@ -38,8 +38,8 @@ protected:
     std::vector<int> slotOrder() {
         std::vector<int> numbers;
         for (int i = 0; i < document.WorkingRecord.channelCount; ++i) {
-            numbers.push_back(document.WorkingRecord.channels[static_cast<std::size_t>(i)]
-                                  .channelNumber);
+            numbers.push_back(
+                document.WorkingRecord.channels[static_cast<std::size_t>(i)].channelNumber);
         }
         return numbers;
     }
@@ -149,14 +149,19 @@ TEST_F(RecordOperationsTest, CaptionRules) {
     auto opt = [](const ChannelRecord& c) { return int{c.optSignal}; };
     auto unmute = [](const ChannelRecord& c) { return int{c.spUnmute}; };
     std::vector<Case> cases = {
-        {Code::TxPower, "Low", power, 0},           {Code::TxPower, "xyz", power, 1},
-        {Code::ScanAddText, "Del", scan, 0},        {Code::ScanAddText, "Add", scan, 1},
-        {Code::PttId, "EOT", ptt, 2},               {Code::PttId, "On", ptt, 0},
+        {Code::TxPower, "Low", power, 0},
+        {Code::TxPower, "xyz", power, 1},
+        {Code::ScanAddText, "Del", scan, 0},
+        {Code::ScanAddText, "Add", scan, 1},
+        {Code::PttId, "EOT", ptt, 2},
+        {Code::PttId, "On", ptt, 0},
         {Code::ChannelSpacing, "12.5K(Narrow)", spacing, 0},
         {Code::ChannelSpacing, "25K(Wide)", spacing, 1},
-        {Code::BusyLockout, "Carrier", busy, 1},    {Code::BusyLockout, "bogus", busy, 1},
+        {Code::BusyLockout, "Carrier", busy, 1},
+        {Code::BusyLockout, "bogus", busy, 1},
         {Code::BusyLockout, "Option Signalling", busy, 1},
-        {Code::OptSignal, "FleetSync", opt, 2},     {Code::OptSignal, "bogus", opt, 2},
+        {Code::OptSignal, "FleetSync", opt, 2},
+        {Code::OptSignal, "bogus", opt, 2},
         {Code::SpUnmute, "Carrier Or Opt Sig", unmute, 2},
         {Code::SpUnmute, "QT/DQT", unmute, 2},  // not in the list for a channel without tone
         {Code::OptSignal, "None", unmute, 0},
@@ -222,7 +227,8 @@ TEST_F(RecordOperationsTest, RecordsEqualSeesEveryFieldGroup) {
 
     std::vector<std::pair<const char*, std::function<void(Document&)>>> changes = {
         {"channel field", [](Document& d) { d.WorkingRecord.channels[0].spare3 = 1; }},
-        {"channel text", [](Document& d) { d.WorkingRecord.channels[0].rxFrequency.bytes[7] = '1'; }},
+        {"channel text",
+         [](Document& d) { d.WorkingRecord.channels[0].rxFrequency.bytes[7] = '1'; }},
         {"channel count", [](Document& d) { d.WorkingRecord.channelCount = 0; }},
         {"dtmf memory", [](Document& d) { d.WorkingRecord.dtmfMemory[0].digits.assign("1"); }},
         {"dtmf memory number", [](Document& d) { d.WorkingRecord.dtmfMemory[0].number = 2; }},

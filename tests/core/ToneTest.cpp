@@ -31,16 +31,16 @@ TEST_P(ToneCodeFromTextCase, GivesCode) {
         << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ToneCodeFromTextCase,
-    ::testing::Values(TextToCode{"69.0", "82B2"}, TextToCode{"67.0", "0100"},
-                      TextToCode{"67", "829E"}, TextToCode{"40", "0100"},
-                      TextToCode{"300", "0131"}, TextToCode{"254.1", "0131"},
-                      TextToCode{"100.0", "010C"}, TextToCode{"69.3", "0101"},
-                      TextToCode{"D023N", "0201"}, TextToCode{"D023I", "0301"},
-                      TextToCode{"D765I", "0373"}, TextToCode{"D999N", "0200"},
-                      TextToCode{"d023n", ""}, TextToCode{"None", "FFFF"}, TextToCode{"", ""},
-                      TextToCode{"abc", ""}, TextToCode{"无", ""}));
+INSTANTIATE_TEST_SUITE_P(Table, ToneCodeFromTextCase,
+                         ::testing::Values(TextToCode{"69.0", "82B2"}, TextToCode{"67.0", "0100"},
+                                           TextToCode{"67", "829E"}, TextToCode{"40", "0100"},
+                                           TextToCode{"300", "0131"}, TextToCode{"254.1", "0131"},
+                                           TextToCode{"100.0", "010C"}, TextToCode{"69.3", "0101"},
+                                           TextToCode{"D023N", "0201"}, TextToCode{"D023I", "0301"},
+                                           TextToCode{"D765I", "0373"}, TextToCode{"D999N", "0200"},
+                                           TextToCode{"d023n", ""}, TextToCode{"None", "FFFF"},
+                                           TextToCode{"", ""}, TextToCode{"abc", ""},
+                                           TextToCode{"无", ""}));
 
 TEST(ToneCodeFromText, NoneCaptionFollowsLanguage) {
     EXPECT_EQ(ToneCodeFromText("无", UiLanguage::Chinese), "FFFF");
@@ -54,21 +54,21 @@ TEST_P(ToneTextFromCodeCase, GivesText) {
         << GetParam().code;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ToneTextFromCodeCase,
-    ::testing::Values(TextToCode{"None", "FFFF"}, TextToCode{"69.0", "82B2"},
-                      TextToCode{"67.0", "829E"}, TextToCode{"67.0", "0100"},
-                      TextToCode{"254.1", "0131"}, TextToCode{"D023N", "0201"},
-                      TextToCode{"D023I", "0301"}, TextToCode{"69.3", "0501"},
-                      TextToCode{"", "0374"}, TextToCode{"", "XYZW"},
-                      TextToCode{"", "12"}, TextToCode{"", "0132"}, TextToCode{"", "01FF"},
-                      TextToCode{"", "0532"}, TextToCode{"", "0274"}));
+INSTANTIATE_TEST_SUITE_P(Table, ToneTextFromCodeCase,
+                         ::testing::Values(TextToCode{"None", "FFFF"}, TextToCode{"69.0", "82B2"},
+                                           TextToCode{"67.0", "829E"}, TextToCode{"67.0", "0100"},
+                                           TextToCode{"254.1", "0131"}, TextToCode{"D023N", "0201"},
+                                           TextToCode{"D023I", "0301"}, TextToCode{"69.3", "0501"},
+                                           TextToCode{"", "0374"}, TextToCode{"", "XYZW"},
+                                           TextToCode{"", "12"}, TextToCode{"", "0132"},
+                                           TextToCode{"", "01FF"}, TextToCode{"", "0532"},
+                                           TextToCode{"", "0274"}));
 
 TEST(ToneCodes, EveryListEntryRoundTrips) {
     const auto& list = ToneList(UiLanguage::English);
     for (const std::string& text : list) {
-        EXPECT_EQ(ToneTextFromCode(ToneCodeFromText(text, UiLanguage::English),
-                                   UiLanguage::English),
-                  text);
+        EXPECT_EQ(
+            ToneTextFromCode(ToneCodeFromText(text, UiLanguage::English), UiLanguage::English),
+            text);
     }
 }

@@ -39,8 +39,8 @@ protected:
 TEST_P(AppCaptionLookupsTest, EveryWindowFindsEveryCaptionItAsksFor) {
     core::TakeCaptionMisses();
     Load(GetParam());
-    gui::EditorContext context{document,      language,       captions, editState, *window,
-                               programFolder, batchFunctions, dialogs};
+    gui::EditorContext context{document, language,      captions,       editState,
+                               *window,  programFolder, batchFunctions, dialogs};
     for (const gui::EditorRow& row : gui::EditorTable()) {
         if (!row.create) continue;
         Open(std::unique_ptr<QWidget>(row.create(context)), row.windowName);

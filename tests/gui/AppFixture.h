@@ -20,11 +20,11 @@
 #include "core/model/Document.h"
 #include "core/platform/SettingsStore.h"
 #include "core/storage/DataFile.h"
+#include "gui/app/StorageDocumentFiles.h"
+#include "gui/app/frmMain.h"
 #include "gui/common/Captions.h"
 #include "gui/common/DocumentFiles.h"
 #include "gui/common/FileDialogs.h"
-#include "gui/app/StorageDocumentFiles.h"
-#include "gui/app/frmMain.h"
 #include "gui/editors/channels/frmCommChInfo.h"
 
 namespace tvr7::test {

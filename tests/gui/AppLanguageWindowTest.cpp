@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "gui/common/Captions.h"
 #include "gui/app/FrmAbout.h"
 #include "gui/app/FrmSetLanguage.h"
+#include "gui/common/Captions.h"
 
 namespace tvr7::test {
 namespace {

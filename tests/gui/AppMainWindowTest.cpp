@@ -23,9 +23,9 @@
 #include "ExpectedTexts.h"
 #include "TempDir.h"
 #include "core/model/RecordOperations.h"
-#include "gui/link/RadioCommands.h"
 #include "gui/app/StoredTwips.h"
 #include "gui/common/Twips.h"
+#include "gui/link/RadioCommands.h"
 
 namespace tvr7::test {
 namespace {

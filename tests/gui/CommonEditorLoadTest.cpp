@@ -1,9 +1,10 @@
 // The load and unload of an editor window: once, on close or at the latest on destruction.
-#include <QApplication>
-#include <QMouseEvent>
-#include <QLineEdit>
-#include <QTest>
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>

@@ -83,7 +83,8 @@ int Build(const std::string& source, const std::string& output) {
     SystemClock clock;
     Document document(prompts, language, clock);
     ResetToDefaults(document);
-    document.modelCode = ReadProfileString(source, "Radio", "model", std::string(family::kModelCode), kBuffer);
+    document.modelCode =
+        ReadProfileString(source, "Radio", "model", std::string(family::kModelCode), kBuffer);
     document.SetBand(
         BandLabel(SettingInteger(ReadProfileString(source, "Radio", "band", "2", kBuffer))));
     RadioData& record = document.WorkingRecord;

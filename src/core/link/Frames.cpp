@@ -37,7 +37,8 @@ Bytes ReadCommand(int address, int length) {
 Bytes DataFrame(int address, std::span<const std::uint8_t> data) {
     Bytes bytes;
     bytes.reserve(4 + data.size());
-    for (std::uint8_t b : {kData, High(address), Low(address), static_cast<std::uint8_t>(data.size())}) {
+    for (std::uint8_t b :
+         {kData, High(address), Low(address), static_cast<std::uint8_t>(data.size())}) {
         bytes.push_back(b);
     }
     bytes.insert(bytes.end(), data.begin(), data.end());

@@ -60,9 +60,8 @@ std::optional<double> ParseNumber(std::string_view text) {
 
 std::string FormatFixed(double value, int integerDigits, int decimals) {
     std::array<char, 64> buffer{};
-    auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                      std::chars_format::fixed, decimals);
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                      std::fabs(value), std::chars_format::fixed, decimals);
     if (error != std::errc()) return {};
     std::string text(buffer.data(), end);
     std::size_t point = text.find('.');

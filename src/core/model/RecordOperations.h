@@ -54,8 +54,8 @@ void DeleteChannel(Document& document, int slot);
 // numeric overload serves the codes whose value is a number or list position (12, 15..20).
 void SetChannelField(Document& document, int group, int position, ChannelFieldCode code,
                      std::string_view text, bool redisplayRow);
-void SetChannelField(Document& document, int group, int position, ChannelFieldCode code,
-                     int number, bool redisplayRow);
+void SetChannelField(Document& document, int group, int position, ChannelFieldCode code, int number,
+                     bool redisplayRow);
 
 // Keeps each group's priority position on a channel that exists, or 255.
 void RecheckPriorityChannels(Document& document);

@@ -16,12 +16,12 @@ const WindowCaptions& ChannelFields();
 
 // The same lists' texts in a language. The field rules of SetChannelField match typed or chosen
 // texts against them.
-std::vector<std::string> TxPowerCaptions(UiLanguage language);          // Low, High
-std::vector<std::string> ScanAddCaptions(UiLanguage language);          // Del, Add
-std::vector<std::string> OptSignalCaptions(UiLanguage language);        // None, DTMF, FleetSync
-std::vector<std::string> PttIdCaptions(UiLanguage language);            // Off, BOT, EOT, Both
-std::vector<std::string> ChannelSpacingCaptions(UiLanguage language);   // 12.5K(Narrow), 25K(Wide)
-std::vector<std::string> BusyLockoutCaptions(UiLanguage language);      // Off .. Option Signalling
+std::vector<std::string> TxPowerCaptions(UiLanguage language);         // Low, High
+std::vector<std::string> ScanAddCaptions(UiLanguage language);         // Del, Add
+std::vector<std::string> OptSignalCaptions(UiLanguage language);       // None, DTMF, FleetSync
+std::vector<std::string> PttIdCaptions(UiLanguage language);           // Off, BOT, EOT, Both
+std::vector<std::string> ChannelSpacingCaptions(UiLanguage language);  // 12.5K(Narrow), 25K(Wide)
+std::vector<std::string> BusyLockoutCaptions(UiLanguage language);     // Off .. Option Signalling
 // Speaker unmute list: its wording depends on whether the channel has a decode tone.
 std::vector<std::string> UnmuteCaptions(UiLanguage language, bool decodeToneSet);
 

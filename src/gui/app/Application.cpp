@@ -10,12 +10,12 @@
 #include "core/storage/ProgramFolder.h"
 #include "core/storage/TestDataFiles.h"
 #include "gui/app/DemoRadio.h"
-#include "gui/common/MessageBoxPrompts.h"
-#include "gui/link/ProgramRadioLink.h"
 #include "gui/app/StorageDocumentFiles.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmSplash.h"
+#include "gui/common/MessageBoxPrompts.h"
 #include "gui/link/LinkPrompts.h"
+#include "gui/link/ProgramRadioLink.h"
 #include "qt/QtSettingsStore.h"
 
 namespace tvr7::gui {

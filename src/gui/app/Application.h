@@ -17,11 +17,11 @@
 #include "core/storage/VersionTable.h"
 #include "core/text/UiLanguage.h"
 #include "gui/app/AppProcessLauncher.h"
-#include "gui/common/Captions.h"
 #include "gui/app/DecimalSeparator.h"
+#include "gui/app/SystemInfo.h"
+#include "gui/common/Captions.h"
 #include "gui/common/DocumentFiles.h"
 #include "gui/common/FileDialogs.h"
-#include "gui/app/SystemInfo.h"
 #include "qt/LinuxPortSource.h"
 
 namespace tvr7::gui {

@@ -15,14 +15,14 @@
 #include "core/platform/SettingsStore.h"
 #include "core/storage/RecentFiles.h"
 #include "core/text/UiLanguage.h"
-#include "gui/common/Captions.h"
-#include "gui/editors/channels/ChannelCsvCommands.h"
-#include "gui/common/DocumentFiles.h"
 #include "gui/app/EditorTable.h"
-#include "gui/common/FileDialogs.h"
-#include "gui/link/RadioCommands.h"
 #include "gui/app/ToolbarIcons.h"
+#include "gui/common/Captions.h"
+#include "gui/common/DocumentFiles.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/editors/channels/ChannelCsvCommands.h"
 #include "gui/editors/channels/ChannelEditState.h"
+#include "gui/link/RadioCommands.h"
 
 class QAction;
 class QMimeData;

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/link/Ports.h"
-#include "gui/common/Twips.h"
 #include "gui/common/Captions.h"
+#include "gui/common/Twips.h"
 
 namespace tvr7::gui {
 

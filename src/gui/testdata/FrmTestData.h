@@ -4,8 +4,8 @@
 #include <QString>
 #include <array>
 
-#include "gui/common/Captions.h"
 #include "core/model/RadioData.h"
+#include "gui/common/Captions.h"
 #include "gui/common/EditorWindow.h"
 
 class QKeyEvent;

@@ -20,7 +20,6 @@ class Document;
 
 namespace tvr7::gui {
 
-
 // The radio's own identification record, as the last record read brought it. It only displays:
 // every control is disabled and nothing is written back. Rows the window keeps hidden still hold
 // their texts, so the print report can load the window without showing it and read them all.

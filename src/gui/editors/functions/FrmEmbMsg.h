@@ -18,7 +18,6 @@ class Document;
 
 namespace tvr7::gui {
 
-
 // The two lines of the embedded message the radio shows. A line is stored as soon as its box is
 // left: 32 characters as they are, a shorter text followed by a NUL and blanks.
 class FrmEmbMsg : public QWidget, public EditorWindow, private core::DocumentView {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "gui/common/Captions.h"
 #include "core/model/RecordOperations.h"
 #include "core/model/Views.h"
+#include "gui/common/Captions.h"
 #include "gui/common/EditorLoad.h"
 #include "gui/common/EditorWindow.h"
 
@@ -21,7 +21,6 @@ class Document;
 }
 
 namespace tvr7::gui {
-
 
 // The Scan Information window: priority mode and channels, look-back, revert, dropout and dwell
 // times. Every choice is stored at once; while it is open it keeps the priority channels of the
