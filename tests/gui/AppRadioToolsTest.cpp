@@ -65,9 +65,9 @@ std::size_t Count(const std::string& text, const std::string& part) {
 class AppRadioToolsTest : public MainWindowFixture {
 protected:
     void StartRadio(const QStringList& options = {}) {
-        if (!QFileInfo::exists(QString::fromStdString(SimulatorPath()))) {
-            GTEST_SKIP() << "no simulator at " << SimulatorPath();
-        }
+        // The build puts the simulator beside the tests' program; without it nothing is tested.
+        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(SimulatorPath())))
+            << "no simulator at " << SimulatorPath();
         simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // A test process that dies must not leave the simulator holding its output open.
         simulator.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
@@ -146,7 +146,7 @@ protected:
 };
 
 TEST_F(AppRadioToolsTest, CompareNamesWhatDiffersAndLeavesTheDocumentAlone) {
-    StartRadio();
+    ASSERT_NO_FATAL_FAILURE(StartRadio());
     if (IsSkipped()) return;
     Write();
     Read();
@@ -180,7 +180,7 @@ TEST_F(AppRadioToolsTest, CompareNamesWhatDiffersAndLeavesTheDocumentAlone) {
 }
 
 TEST_F(AppRadioToolsTest, VerifyAfterWriteFailsAWriteTheRadioSpoiltAndCanBeSwitchedOff) {
-    StartRadio({"--corrupt", "18"});
+    ASSERT_NO_FATAL_FAILURE(StartRadio({"--corrupt", "18"}));
     if (IsSkipped()) return;
     ASSERT_TRUE(Item("mnuVerifyAfterWrite")->isChecked());
     const QStringList windows = OpenWindowNames();
@@ -213,7 +213,7 @@ TEST_F(AppRadioToolsTest, VerifyAfterWriteFailsAWriteTheRadioSpoiltAndCanBeSwitc
 
 TEST_F(AppRadioToolsTest, AReadBackThatFailsLeavesTheWriteUnverified) {
     // The write is frames 1 to 65; another radio answers the read-back.
-    StartRadio({"--version-at", "66:V100"});
+    ASSERT_NO_FATAL_FAILURE(StartRadio({"--version-at", "66:V100"}));
     if (IsSkipped()) return;
     prompts.expect(core::Msg::WriteQuestion, Answer::Ok);
     prompts.expect(core::Msg::VersionQuestion, Answer::No);
@@ -225,7 +225,7 @@ TEST_F(AppRadioToolsTest, AReadBackThatFailsLeavesTheWriteUnverified) {
 }
 
 TEST_F(AppRadioToolsTest, SerialTraceHoldsEveryFrameOfAReadUntilSwitchedOff) {
-    StartRadio();
+    ASSERT_NO_FATAL_FAILURE(StartRadio());
     if (IsSkipped()) return;
     QAction* item = Item("mnuSerialTrace");
     dialogs.expectSave(std::nullopt);
@@ -270,7 +270,7 @@ TEST_F(AppRadioToolsTest, SerialTraceHoldsEveryFrameOfAReadUntilSwitchedOff) {
 
 TEST_F(AppRadioToolsTest, ATraceOntoAFullDiskIsTurnedOffAndSaysSo) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    StartRadio();
+    ASSERT_NO_FATAL_FAILURE(StartRadio());
     if (IsSkipped()) return;
     QAction* item = Item("mnuSerialTrace");
     dialogs.expectSave("/dev/full");
