@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
     gui::ProgramRadioLink link(
         qt::RadioLinkParts{
             document, prompts, site, language, launcher, ports, infoFlags, password, {}},
-        configuredPort, captions.radioTools);
+        configuredPort, captions.window("RadioTools"));
 
     // One command of the program, timed from its menu item to the end of what it shows.
     auto measure = [&](int sessions, bool checked, const std::function<void()>& start) {

@@ -52,8 +52,7 @@ TEST_P(AppCaptionLookupsTest, EveryWindowFindsEveryCaptionItAsksFor) {
     Open(std::make_unique<gui::FrmProgress>("Read data from radio", language, prompts),
          "FrmProgress");
     Open(std::make_unique<gui::FrmPassWord>("", language), "FrmPassWord");
-    Open(std::make_unique<gui::FrmCompare>(std::vector<core::FieldChange>{}, captions.radioTools,
-                                           captions.common, lang),
+    Open(std::make_unique<gui::FrmCompare>(std::vector<core::FieldChange>{}, captions, lang),
          "FrmCompare");
     Open(std::make_unique<gui::FrmCsvImport>("channels.csv", captions, lang), "FrmCsvImport");
     Open(std::make_unique<gui::FrmCsvReport>("", captions, lang), "FrmCsvReport");

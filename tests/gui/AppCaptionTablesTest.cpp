@@ -22,7 +22,7 @@ TEST_F(AppCaptionTablesTest, EveryMenuAndItemHasBothForms) {
         QString name = action->objectName();
         if (!name.startsWith("mnu", Qt::CaseInsensitive)) continue;
         ++named;
-        core::Caption caption = captions.main.menu(name.toStdString());
+        core::Caption caption = captions.window("frmMain").control(name.toStdString());
         EXPECT_STRNE(caption.english, "") << name.toStdString();
         EXPECT_STRNE(caption.chinese, "") << name.toStdString();
     }

@@ -38,8 +38,8 @@ TEST_F(AppCompareScreenshotTest, SavesTheWindowAndTheMenusInBothLanguages) {
     for (core::UiLanguage lang : {core::UiLanguage::English, core::UiLanguage::Chinese}) {
         const QString suffix = lang == core::UiLanguage::English ? "-en" : "-zh";
         for (bool same : {false, true}) {
-            gui::FrmCompare compare(same ? std::vector<core::FieldChange>{} : changes,
-                                    captions.radioTools, captions.common, lang);
+            gui::FrmCompare compare(same ? std::vector<core::FieldChange>{} : changes, captions,
+                                    lang);
             compare.setAttribute(Qt::WA_DeleteOnClose, false);
             compare.show();
             Save(compare, QString("FrmCompare%1%2").arg(same ? "Same" : "").arg(suffix));

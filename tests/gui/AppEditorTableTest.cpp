@@ -22,8 +22,8 @@ TEST(AppEditorTableTest, RowsHaveUniqueNamesNodesAndCaptionedItems) {
         EXPECT_EQ(row.menuItem == nullptr, row.menu == gui::EditorMenu::None);
         if (row.menuItem) {
             EXPECT_TRUE(items.insert(row.menuItem).second);
-            EXPECT_STRNE(captions.main.menu(row.menuItem).english, "");
-            EXPECT_STRNE(captions.main.menu(row.menuItem).chinese, "");
+            EXPECT_STRNE(captions.window("frmMain").control(row.menuItem).english, "");
+            EXPECT_STRNE(captions.window("frmMain").control(row.menuItem).chinese, "");
         }
         if (row.treeKey) {
             EXPECT_NE(row.menuItem, nullptr) << "a node takes its text from the menu item";

@@ -94,7 +94,7 @@ protected:
             qt::RadioLinkParts{document, prompts, site, language, launcher, linuxPorts, infoFlags,
                                password,
                                [this](core::LinkEvent event) { window->OnLinkEvent(event); }},
-            configuredPort, captions.radioTools);
+            configuredPort, captions.window("RadioTools"));
         window->AttachRadio(radio.get());
     }
     void TearDown() override {

@@ -62,6 +62,55 @@ std::vector<NamedCaption> MainMenuCaptions() {
     };
 }
 
+// The main window: every menu and menu item by object name, in menu order, and the tree's root
+// and close button. Its title is made from the document (MainTitle).
+WindowCaptions MainWindowCaptions() {
+    std::vector<NamedCaption> controls = MainMenuCaptions();
+    controls.push_back({"treeRoot", {"TVR-7", "TVR-7"}});
+    controls.push_back({"closeTree", {"Close", "关闭"}});
+    return {"frmMain", {"", ""}, std::move(controls)};
+}
+
+// Texts of windows and commands that are not there yet in this build.
+WindowCaptions PlaceholderCaptions() {
+    return {"FrmPlaceholder",
+            {"", ""},
+            {
+                {"notThere", {"This window is not available yet.", "此窗口尚未提供。"}},
+                {"commandNotThere", {"This command is not available yet.", "此命令尚未提供。"}},
+            }};
+}
+
+// Compare with Radio's window, and the messages of Verify After Write and Serial Trace, which
+// have no window of their own.
+WindowCaptions RadioToolCaptions() {
+    return {"RadioTools",
+            {"", ""},
+            {
+                {"compareTitle", {"Compare with Radio", "与对讲机比较"}},
+                {"compareHeading",
+                 {"Fields in which the radio differs from the document (document -> radio):",
+                  "对讲机与文档不同的字段（文档 -> 对讲机）："}},
+                {"compareSame",
+                 {"The radio holds the same data as the document.", "对讲机中的数据与文档相同。"}},
+                {"writeUnconfirmed",
+                 {"Write failed: the radio does not hold what was written.",
+                  "写入失败：对讲机中的数据与写入的数据不同。"}},
+                // Follows the first lines of a long list of differing fields; %1 is the count
+                // left out.
+                {"moreFields", {"... and %1 more fields", "……另有 %1 个字段"}},
+                {"writeNotVerified",
+                 {"The write could not be verified: the radio was not read back.",
+                  "无法校验写入：未能读回对讲机中的数据。"}},
+                {"traceNotOpened", {"Cannot write the trace file:", "无法写入跟踪文件："}},
+                {"traceFileType", {"Trace File", "跟踪文件"}},
+                {"traceCutShort",
+                 {"The trace file took no more bytes (is the disk full?); the serial trace is "
+                  "off now. It ends early:",
+                  "跟踪文件无法再写入（磁盘已满？），串口跟踪已关闭。文件不完整："}},
+            }};
+}
+
 // The batch window: its texts come from the language file; the title stands in for the
 // placeholder until that window is there.
 WindowCaptions BatchCaptions() { return {"FrmCHBatch", {"Batch ChannelEdit", "批信道编辑"}, {}}; }
@@ -102,10 +151,6 @@ Caption FindIn(const std::vector<NamedCaption>& captions, std::string_view windo
 
 }  // namespace
 
-Caption MainWindowCaptions::menu(std::string_view name) const {
-    return FindIn(menus, "frmMain", name);
-}
-
 Caption WindowCaptions::control(std::string_view name) const {
     return FindIn(controls, window, name);
 }
@@ -136,8 +181,8 @@ const WindowCaptions& CaptionTables::window(std::string_view name) const {
 
 CaptionTables FillCaptionTables() {
     CaptionTables tables;
-    tables.main.menus = MainMenuCaptions();
-    tables.windows = {BatchCaptions()};
+    tables.windows = {MainWindowCaptions(), PlaceholderCaptions(), RadioToolCaptions(),
+                      BatchCaptions()};
     for (auto blocks : {EditorWindowCaptions(), ChannelWindowCaptions(), DialogWindowCaptions()}) {
         for (WindowCaptions& block : blocks) tables.windows.push_back(std::move(block));
     }

@@ -33,44 +33,6 @@ struct CommonCaptions {
     Caption retry{"&Retry", "重试(&R)"};
 };
 
-// The main window: every menu and menu item by object name, in menu order.
-struct MainWindowCaptions {
-    std::vector<NamedCaption> menus;
-    Caption treeRoot{"TVR-7", "TVR-7"};
-    Caption closeTree{"Close", "关闭"};
-
-    // The caption of the named menu or item; an empty pair when the name is unknown.
-    Caption menu(std::string_view name) const;
-};
-
-// Texts of windows that are not there yet in this build; each names the window it stands for.
-struct PlaceholderCaptions {
-    Caption notThere{"This window is not available yet.", "此窗口尚未提供。"};
-    Caption commandNotThere{"This command is not available yet.", "此命令尚未提供。"};
-};
-
-// Compare with Radio's window, and the messages of Verify After Write and Serial Trace.
-struct RadioToolCaptions {
-    Caption compareTitle{"Compare with Radio", "与对讲机比较"};
-    Caption compareHeading{
-        "Fields in which the radio differs from the document (document -> radio):",
-        "对讲机与文档不同的字段（文档 -> 对讲机）："};
-    Caption compareSame{"The radio holds the same data as the document.",
-                        "对讲机中的数据与文档相同。"};
-    Caption writeUnconfirmed{"Write failed: the radio does not hold what was written.",
-                             "写入失败：对讲机中的数据与写入的数据不同。"};
-    // Follows the first lines of a long list of differing fields; %1 is the count left out.
-    Caption moreFields{"... and %1 more fields", "……另有 %1 个字段"};
-    Caption writeNotVerified{"The write could not be verified: the radio was not read back.",
-                             "无法校验写入：未能读回对讲机中的数据。"};
-    Caption traceNotOpened{"Cannot write the trace file:", "无法写入跟踪文件："};
-    Caption traceFileType{"Trace File", "跟踪文件"};
-    Caption traceCutShort{
-        "The trace file took no more bytes (is the disk full?); the serial "
-        "trace is off now. It ends early:",
-        "跟踪文件无法再写入（磁盘已满？），串口跟踪已关闭。文件不完整："};
-};
-
 // The entries of a value list, indexed by the stored value.
 struct NamedList {
     const char* name;
@@ -95,9 +57,6 @@ struct WindowCaptions {
 // Every caption table of the program, filled once at start-up and never changed afterwards.
 struct CaptionTables {
     CommonCaptions common;
-    MainWindowCaptions main;
-    PlaceholderCaptions placeholder;
-    RadioToolCaptions radioTools;
     std::vector<WindowCaptions> windows;
 
     // The captions of the named window; a window with no captions when the name is unknown.

@@ -197,7 +197,8 @@ void Application::CreateRadioLink() {
         document_,  prompts_,  site_,
         language_,  launcher_, portSource_,
         infoFlags_, password_, [window](core::LinkEvent event) { window->OnLinkEvent(event); }};
-    radioLink_ = std::make_unique<ProgramRadioLink>(parts, configuredPort_, captions_.radioTools);
+    radioLink_ =
+        std::make_unique<ProgramRadioLink>(parts, configuredPort_, captions_.window("RadioTools"));
     mainWindow_->AttachRadio(radioLink_.get());
 }
 

@@ -331,10 +331,10 @@ std::string frmMain::DataFileFilter() const {
 
 void frmMain::ApplyMenuCaptions() {
     for (QMenu* menu : captionedMenus_) {
-        menu->setTitle(Text(captions_.main.menu(menu->objectName().toStdString())));
+        menu->setTitle(Text(captions_.window("frmMain").control(menu->objectName().toStdString())));
     }
     for (QAction* item : captionedItems_) {
-        item->setText(Text(captions_.main.menu(item->objectName().toStdString())));
+        item->setText(Text(captions_.window("frmMain").control(item->objectName().toStdString())));
     }
     RefreshHistoryItems();
 }
@@ -342,7 +342,8 @@ void frmMain::ApplyMenuCaptions() {
 void frmMain::RefreshHistoryItems() {
     auto show = [this](QAction* item, bool enabled, const std::string& step) {
         if (!item) return;
-        QString caption = Text(captions_.main.menu(item->objectName().toStdString()));
+        QString caption =
+            Text(captions_.window("frmMain").control(item->objectName().toStdString()));
         item->setEnabled(enabled);
         item->setText(step.empty() ? caption : caption + " " + QString::fromStdString(step));
         item->setToolTip(QString::fromStdString(ToolTipText(item->text().toStdString())));
@@ -365,18 +366,20 @@ void frmMain::StepThroughHistory(bool undo) {
 void frmMain::ApplyToolbarTips() {
     for (auto& [button, menuItem] : toolbarTips_) {
         QString tip = QString::fromStdString(
-            ToolTipText(captions_.main.menu(menuItem).in(language_.current)));
+            ToolTipText(captions_.window("frmMain").control(menuItem).in(language_.current)));
         button->setToolTip(tip);
         // Screen readers and interface automation find the buttons by these names.
         if (QWidget* widget = tbToolBar_->widgetForAction(button)) widget->setAccessibleName(tip);
     }
     for (QAction* item : {menus_.mnuUndo, menus_.mnuRedo}) {
         if (QWidget* widget = tbToolBar_->widgetForAction(item)) {
-            widget->setAccessibleName(QString::fromStdString(ToolTipText(WithoutAmpersands(
-                captions_.main.menu(item->objectName().toStdString()).in(language_.current)))));
+            widget->setAccessibleName(QString::fromStdString(
+                ToolTipText(WithoutAmpersands(captions_.window("frmMain")
+                                                  .control(item->objectName().toStdString())
+                                                  .in(language_.current)))));
         }
     }
-    treePanel_->SetCloseToolTip(Text(captions_.main.closeTree));
+    treePanel_->SetCloseToolTip(Text(captions_.window("frmMain").control("closeTree")));
 }
 
 void frmMain::ApplyStatusPanels() {
@@ -412,11 +415,12 @@ void frmMain::BuildTree() {
     std::vector<TreePanel::Node> nodes;
     for (const EditorRow* row : TreeRows()) {
         if (row->testDataOnly && !document_.testDataEnabled) continue;
-        nodes.push_back({QString::fromUtf8(row->treeKey),
-                         QString::fromStdString(WithoutAmpersands(
-                             captions_.main.menu(row->menuItem).in(language_.current)))});
+        nodes.push_back(
+            {QString::fromUtf8(row->treeKey),
+             QString::fromStdString(WithoutAmpersands(
+                 captions_.window("frmMain").control(row->menuItem).in(language_.current)))});
     }
-    treePanel_->Rebuild(Text(captions_.main.treeRoot), nodes);
+    treePanel_->Rebuild(Text(captions_.window("frmMain").control("treeRoot")), nodes);
 }
 
 void frmMain::Change_Language() {
@@ -519,7 +523,7 @@ QWidget* frmMain::CreateChildWindow(const EditorRow& row) {
     if (row.create) return row.create(EditorContextOfWindow());
     const WindowCaptions& texts = captions_.window(row.windowName);
     return new FrmPlaceholder(row.windowName, Text(texts.title),
-                              Text(captions_.placeholder.notThere));
+                              Text(captions_.window("FrmPlaceholder").control("notThere")));
 }
 
 void frmMain::OpenChildWindow(const EditorRow& row) {
@@ -639,8 +643,9 @@ QAction* frmMain::ToolbarButton(const QString& key) const {
 
 void frmMain::ShowNotThereYet(const char* windowName) {
     const WindowCaptions& texts = captions_.window(windowName);
-    document_.prompts().tell(captions_.placeholder.notThere.in(language_.current),
-                             core::Icon::Information, texts.title.in(language_.current));
+    document_.prompts().tell(
+        captions_.window("FrmPlaceholder").control("notThere").in(language_.current),
+        core::Icon::Information, texts.title.in(language_.current));
 }
 
 // ---------------------------------------------------------------- document lifecycle
@@ -805,8 +810,9 @@ void frmMain::EditorItem_Click(EditorId id) {
 }
 
 void frmMain::ShowCommandNotThereYet() {
-    document_.prompts().tell(captions_.placeholder.commandNotThere.in(language_.current),
-                             core::Icon::Information);
+    document_.prompts().tell(
+        captions_.window("FrmPlaceholder").control("commandNotThere").in(language_.current),
+        core::Icon::Information);
 }
 
 void frmMain::MnuCHCut_Click() { SetCHEdit('X'); }
@@ -865,9 +871,7 @@ void frmMain::mnuCompareWithRadio_Click() {
     if (!radio_) return ShowCommandNotThereYet();
     radio_->CompareWithRadio([this](const std::vector<core::FieldChange>& changes) {
         RunCommand("mnuCompareWithRadio_Click", [this, &changes] {
-            (new FrmCompare(changes, captions_.radioTools, captions_.common, language_.current,
-                            this))
-                ->open();
+            (new FrmCompare(changes, captions_, language_.current, this))->open();
         });
     });
 }
@@ -886,7 +890,8 @@ void frmMain::mnuSerialTrace_Click() {
     }
     item->setChecked(false);
     if (!radio_) return ShowCommandNotThereYet();
-    std::string filter = captions_.radioTools.traceFileType.in(language_.current) + " (*.txt)";
+    std::string filter =
+        captions_.window("RadioTools").control("traceFileType").in(language_.current) + " (*.txt)";
     auto path = dialogs_.savePath(filter, QDir::home().filePath("tvr7-trace.txt").toStdString());
     item->setChecked(path && radio_->StartTrace(*path));
 }

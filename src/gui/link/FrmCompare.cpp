@@ -27,20 +27,20 @@ QString Q(const Caption& caption, core::UiLanguage language) {
 
 }  // namespace
 
-FrmCompare::FrmCompare(const std::vector<core::FieldChange>& changes,
-                       const RadioToolCaptions& texts, const CommonCaptions& common,
+FrmCompare::FrmCompare(const std::vector<core::FieldChange>& changes, const CaptionTables& captions,
                        core::UiLanguage language, QWidget* parent)
     : QDialog(parent) {
+    const WindowCaptions& texts = captions.window("RadioTools");
     setObjectName("FrmCompare");
-    setWindowTitle(Q(texts.compareTitle, language));
+    setWindowTitle(Q(texts.control("compareTitle"), language));
     setSizeGripEnabled(true);
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* heading = heading_ = new QLabel(this);
     heading->setObjectName("Label1");
     heading->setWordWrap(true);
-    heading->setText(changes.empty() ? Q(texts.compareSame, language)
-                                     : Q(texts.compareHeading, language));
+    heading->setText(changes.empty() ? Q(texts.control("compareSame"), language)
+                                     : Q(texts.control("compareHeading"), language));
     list_ = new QListWidget(this);
     list_->setObjectName("List1");
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -60,7 +60,7 @@ FrmCompare::FrmCompare(const std::vector<core::FieldChange>& changes,
     layout->addWidget(heading);
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);
-    ApplyCloseHelpCaptions(*this, common, language);
+    ApplyCloseHelpCaptions(*this, captions.common, language);
     FitToLines();
 }
 

@@ -18,8 +18,8 @@ namespace tvr7::gui {
 class FrmCompare : public QDialog {
     Q_OBJECT
 public:
-    FrmCompare(const std::vector<core::FieldChange>& changes, const RadioToolCaptions& texts,
-               const CommonCaptions& common, core::UiLanguage language, QWidget* parent = nullptr);
+    FrmCompare(const std::vector<core::FieldChange>& changes, const CaptionTables& captions,
+               core::UiLanguage language, QWidget* parent = nullptr);
 
     // The lines of the list, as shown.
     QStringList Lines() const;

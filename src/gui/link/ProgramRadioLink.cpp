@@ -14,7 +14,7 @@ constexpr std::size_t kListedFields = 20;
 }  // namespace
 
 ProgramRadioLink::ProgramRadioLink(const qt::RadioLinkParts& parts, const int& configuredPort,
-                                   const RadioToolCaptions& texts)
+                                   const WindowCaptions& texts)
     : parts_(parts),
       configuredPort_(configuredPort),
       texts_(texts),
@@ -92,7 +92,7 @@ void ProgramRadioLink::CompareWithRadio(ComparisonHandler show) {
 void ProgramRadioLink::ReportVerification(const qt::WriteCheckResult& result) {
     core::Prompts& prompts = parts_.prompts;
     if (!result.readBack) {
-        prompts.tell(Text(texts_.writeNotVerified), core::Icon::Warning);
+        prompts.tell(Text(texts_.control("writeNotVerified")), core::Icon::Warning);
         return;
     }
     if (result.confirmed()) {
@@ -100,10 +100,10 @@ void ProgramRadioLink::ReportVerification(const qt::WriteCheckResult& result) {
         return;
     }
     std::vector<std::string> lines = result.verification.Describe();
-    std::string text = Text(texts_.writeUnconfirmed);
+    std::string text = Text(texts_.control("writeUnconfirmed"));
     for (std::size_t i = 0; i < lines.size() && i < kListedFields; ++i) text += "\r\n" + lines[i];
     if (lines.size() > kListedFields) {
-        text += "\r\n" + QString::fromStdString(Text(texts_.moreFields))
+        text += "\r\n" + QString::fromStdString(Text(texts_.control("moreFields")))
                              .arg(lines.size() - kListedFields)
                              .toStdString();
     }
@@ -115,7 +115,8 @@ bool ProgramRadioLink::StartTrace(const std::string& path) {
         trace_.Attach(link_);
         return true;
     }
-    parts_.prompts.tell(Text(texts_.traceNotOpened) + "\r\n" + path, core::Icon::Critical);
+    parts_.prompts.tell(Text(texts_.control("traceNotOpened")) + "\r\n" + path,
+                        core::Icon::Critical);
     return false;
 }
 
@@ -123,7 +124,8 @@ bool ProgramRadioLink::Tracing() {
     if (trace_.cutShort()) {
         const std::string path = trace_.path();
         EndTrace();
-        parts_.prompts.tell(Text(texts_.traceCutShort) + "\r\n" + path, core::Icon::Warning);
+        parts_.prompts.tell(Text(texts_.control("traceCutShort")) + "\r\n" + path,
+                            core::Icon::Warning);
     }
     return trace_.on();
 }

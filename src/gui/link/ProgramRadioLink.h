@@ -21,7 +21,7 @@ class ProgramRadioLink : public QObject, public RadioCommands {
 
 public:
     ProgramRadioLink(const qt::RadioLinkParts& parts, const int& configuredPort,
-                     const RadioToolCaptions& texts);
+                     const WindowCaptions& texts);
     ~ProgramRadioLink() override;
     ProgramRadioLink(const ProgramRadioLink&) = delete;
     ProgramRadioLink& operator=(const ProgramRadioLink&) = delete;
@@ -52,7 +52,7 @@ private:
 
     qt::RadioLinkParts parts_;
     const int& configuredPort_;
-    const RadioToolCaptions& texts_;
+    const WindowCaptions& texts_;  // the "RadioTools" block
     bool verifyAfterWrite_ = true;
     // A write that is to be checked once it has succeeded; until then no comparison starts.
     bool checkPending_ = false;
