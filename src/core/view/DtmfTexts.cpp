@@ -8,19 +8,7 @@ namespace tvr7::core {
 
 namespace {
 
-enum ListIndex {
-    kSpeed = 0,
-    kFirstDigitTime = 1,
-    kFirstDigitDelay = 2,
-    kStarHashTone = 3,
-    kDCode = 4,
-    kPttId = 5,
-    kGroupCode = 6,
-    kAutoReset = 7,
-    kCallAlert = 8,
-    kDecodingResponse = 9,
-    kStunType = 10,
-};
+using namespace dtmf;
 
 constexpr int kDCodeCount = 16;
 
@@ -70,31 +58,35 @@ std::vector<std::string> DtmfListItems(const WindowCaptions& texts, int index,
     }
 }
 
-std::int16_t DtmfListValue(const DtmfSettings& dtmf, int index) {
+std::int16_t DtmfSettings::*DtmfListField(int index) {
     switch (index) {
         case kSpeed:
-            return dtmf.dtmfSpeed;
+            return &DtmfSettings::dtmfSpeed;
         case kFirstDigitTime:
-            return dtmf.firstDigitTime;
+            return &DtmfSettings::firstDigitTime;
         case kFirstDigitDelay:
-            return dtmf.firstDigitDelay;
+            return &DtmfSettings::firstDigitDelay;
         case kStarHashTone:
-            return dtmf.starHashTone;
+            return &DtmfSettings::starHashTone;
         case kDCode:
-            return dtmf.dCodeAssignment;
+            return &DtmfSettings::dCodeAssignment;
         case kPttId:
-            return dtmf.dtmfPttId;
+            return &DtmfSettings::dtmfPttId;
         case kGroupCode:
-            return dtmf.groupCode;
+            return &DtmfSettings::groupCode;
         case kAutoReset:
-            return dtmf.autoResetTimer;
+            return &DtmfSettings::autoResetTimer;
         case kCallAlert:
-            return dtmf.callAlert;
+            return &DtmfSettings::callAlert;
         case kDecodingResponse:
-            return dtmf.decodingResponse;
+            return &DtmfSettings::decodingResponse;
         default:
-            return dtmf.stunType;
+            return &DtmfSettings::stunType;
     }
+}
+
+std::int16_t DtmfListValue(const DtmfSettings& dtmf, int index) {
+    return dtmf.*DtmfListField(index);
 }
 
 int DtmfListEntry(const DtmfSettings& dtmf, int index, const std::vector<std::string>& items) {

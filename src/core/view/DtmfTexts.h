@@ -18,6 +18,23 @@ class Document;
 // boxes and the autodial memory; the print report's DTMF pages print the same texts.
 
 inline constexpr int kDtmfListCount = 11;
+namespace dtmf {
+// The lists Combo1(i), by their index i; PTT ID, Call Alert and Stun Type are hidden in the
+// window.
+enum ListIndex : int {
+    kSpeed = 0,
+    kFirstDigitTime = 1,
+    kFirstDigitDelay = 2,
+    kStarHashTone = 3,
+    kDCode = 4,
+    kPttId = 5,
+    kGroupCode = 6,
+    kAutoReset = 7,
+    kCallAlert = 8,
+    kDecodingResponse = 9,
+    kStunType = 10,
+};
+}  // namespace dtmf
 // The caption keys of the lists' labels, by list index.
 inline constexpr std::array<const char*, kDtmfListCount> kDtmfListCaptions{"DTMF Speed[ms]",
                                                                            "First Digit Time[ms]",
@@ -33,7 +50,8 @@ inline constexpr std::array<const char*, kDtmfListCount> kDtmfListCaptions{"DTMF
 inline constexpr int kAutodialRowCount = 16;
 
 std::vector<std::string> DtmfListItems(const WindowCaptions& texts, int index, UiLanguage language);
-// The stored value behind a list.
+// The stored field behind a list, and its value.
+std::int16_t DtmfSettings::*DtmfListField(int index);
 std::int16_t DtmfListValue(const DtmfSettings& dtmf, int index);
 // The entry a list shows for the record; -1 for none.
 int DtmfListEntry(const DtmfSettings& dtmf, int index, const std::vector<std::string>& items);

@@ -36,18 +36,20 @@ int OfferedEntryOfCode(const std::vector<std::string>& names,
     return entry >= 0 ? entry : 0;
 }
 
-std::int16_t KeyCode(const KeySettings& keys, int key) {
+std::int16_t KeySettings::*KeyField(int key) {
     switch (key) {
         case 0:
-            return keys.pf1;
+            return &KeySettings::pf1;
         case 1:
-            return keys.pf2;
+            return &KeySettings::pf2;
         case 2:
-            return keys.pf1Long;
+            return &KeySettings::pf1Long;
         default:
-            return keys.pf2Long;
+            return &KeySettings::pf2Long;
     }
 }
+
+std::int16_t KeyCode(const KeySettings& keys, int key) { return keys.*KeyField(key); }
 
 ShownList KeyList(const Document& document, const WindowCaptions& texts, int key,
                   UiLanguage language) {

@@ -29,6 +29,8 @@ std::vector<std::string> OfferedKeyFunctions(const WindowCaptions& texts, UiLang
 int OfferedEntryOfCode(const std::vector<std::string>& names,
                        const std::vector<std::string>& offered, int code);
 // The code stored for a key (0 = PF1 .. 3 = PF2_1s).
+// The field of a programmable key, 0 to 3: PF1, PF2, PF1 held, PF2 held.
+std::int16_t KeySettings::*KeyField(int key);
 std::int16_t KeyCode(const KeySettings& keys, int key);
 // The key's list as shown: with the alert function locked, an alert key shows "None".
 ShownList KeyList(const Document& document, const WindowCaptions& texts, int key,

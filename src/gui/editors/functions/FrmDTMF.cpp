@@ -301,31 +301,7 @@ void FrmDTMF::ApplyCaptions() {
 // ---- showing ----
 
 std::int16_t& FrmDTMF::ListField(int index) const {
-    core::DtmfSettings& dtmf = document_.WorkingRecord.dtmf;
-    switch (index) {
-        case kSpeed:
-            return dtmf.dtmfSpeed;
-        case kFirstDigitTime:
-            return dtmf.firstDigitTime;
-        case kFirstDigitDelay:
-            return dtmf.firstDigitDelay;
-        case kStarHashTone:
-            return dtmf.starHashTone;
-        case kDCode:
-            return dtmf.dCodeAssignment;
-        case kPttId:
-            return dtmf.dtmfPttId;
-        case kGroupCode:
-            return dtmf.groupCode;
-        case kAutoReset:
-            return dtmf.autoResetTimer;
-        case kCallAlert:
-            return dtmf.callAlert;
-        case kDecodingResponse:
-            return dtmf.decodingResponse;
-        default:
-            return dtmf.stunType;
-    }
+    return document_.WorkingRecord.dtmf.*core::DtmfListField(index);
 }
 
 void FrmDTMF::SelectList(int index, int entry) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/model/Views.h"
+#include "core/view/DtmfTexts.h"
 #include "gui/common/Captions.h"
 #include "gui/common/EditorLoad.h"
 #include "gui/common/EditorWindow.h"
@@ -34,19 +35,8 @@ class FrmDTMF : public QWidget, public EditorWindow, private core::DocumentView 
     Q_OBJECT
 public:
     // The lists Combo1(i), by their index i.
-    enum ListIndex {
-        kSpeed = 0,
-        kFirstDigitTime = 1,
-        kFirstDigitDelay = 2,
-        kStarHashTone = 3,
-        kDCode = 4,
-        kPttId = 5,  // hidden
-        kGroupCode = 6,
-        kAutoReset = 7,
-        kCallAlert = 8,  // hidden
-        kDecodingResponse = 9,
-        kStunType = 10,  // hidden
-    };
+    using ListIndex = core::dtmf::ListIndex;
+    using enum core::dtmf::ListIndex;
     static constexpr int kListCount = 11;
     // The check boxes Check1(i): side tone, clear to transpond (hidden).
     static constexpr int kCheckCount = 2;

@@ -90,17 +90,7 @@ void FrmKeyAssignm::ApplyCaptions() {
 }
 
 std::int16_t& FrmKeyAssignm::CodeOf(int key) {
-    core::KeySettings& keys = document_.WorkingRecord.keys;
-    switch (key) {
-        case 0:
-            return keys.pf1;
-        case 1:
-            return keys.pf2;
-        case 2:
-            return keys.pf1Long;
-        default:
-            return keys.pf2Long;
-    }
+    return document_.WorkingRecord.keys.*core::KeyField(key);
 }
 
 int FrmKeyAssignm::EntryOfCode(int key, int code) const {
