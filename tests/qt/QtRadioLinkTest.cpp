@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "DocumentFixture.h"
+#include "LinkOutcomePrinting.h"
 #include "TempDir.h"
 #include "core/link/LinkOutcome.h"
 #include "core/model/RecordOperations.h"
@@ -18,14 +19,6 @@
 #include "qt/SerialTrace.h"
 #include "qt/WriteCheck.h"
 #include "radiosim/SimulatedRadio.h"
-
-namespace tvr7::core {
-void PrintTo(const LinkOutcome& outcome, std::ostream* out) {
-    *out << "{" << OperationName(outcome.operation) << ", "
-         << (outcome.succeeded ? "succeeded" : "failed") << ", message "
-         << static_cast<int>(outcome.message) << "}";
-}
-}  // namespace tvr7::core
 
 namespace tvr7::test {
 namespace {

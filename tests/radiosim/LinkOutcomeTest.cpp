@@ -7,15 +7,7 @@
 #include <vector>
 
 #include "LinkFixture.h"
-
-namespace tvr7::core {
-// Readable failures.
-void PrintTo(const LinkOutcome& outcome, std::ostream* out) {
-    *out << "{" << OperationName(outcome.operation) << ", "
-         << (outcome.succeeded ? "succeeded" : "failed") << ", message "
-         << static_cast<int>(outcome.message) << "}";
-}
-}  // namespace tvr7::core
+#include "LinkOutcomePrinting.h"
 
 namespace tvr7::test {
 namespace {
